@@ -1,0 +1,38 @@
+#include "forms/Application.h"
+
+#include <cassert>
+#include <cctype>
+
+namespace forms {
+
+std::string TitleFromExecutable(std::string_view executablePath) {
+  std::string_view name = executablePath;
+  if (const auto slash = name.find_last_of("/\\"); slash != std::string_view::npos) {
+    name.remove_prefix(slash + 1);
+  }
+  if (const auto dot = name.rfind('.'); dot != std::string_view::npos && dot > 0) {
+    name = name.substr(0, dot);
+  }
+  std::string title(name);
+  for (std::size_t i = 1; i < title.size(); ++i) {
+    title[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(title[i])));
+  }
+  return title;
+}
+
+std::string ErrorBoxText(std::string_view message) {
+  std::string text(message);
+  if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') text += '.';
+  return text;
+}
+
+int TApplication::Run() {
+  assert(!forms_.empty() && "create the main form before running");
+  return RunLoop(*forms_.front());
+}
+
+void TApplication::HandleException(const std::exception& error) noexcept {
+  ShowErrorBox(title_, ErrorBoxText(error.what()));
+}
+
+}  // namespace forms

@@ -1,0 +1,61 @@
+// The application object: it owns the forms, runs the event loop through its
+// front end, and is the one place where a failure that escapes an event
+// handler is caught and shown to the user. Each front end derives from it.
+#pragma once
+
+#include <concepts>
+#include <exception>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "forms/Form.h"
+
+namespace forms {
+
+// The file name without folder and extension, every letter after the first in lower case.
+std::string TitleFromExecutable(std::string_view executablePath);
+
+// The message as the error box shows it: with a full stop when its last character sorts after one.
+std::string ErrorBoxText(std::string_view message);
+
+class TApplication {
+ public:
+  TApplication(const TApplication&) = delete;
+  TApplication& operator=(const TApplication&) = delete;
+  virtual ~TApplication() = default;
+
+  const std::string& Title() const { return title_; }
+
+  // Makes a form, stores it in `reference`, gives it its window, then runs its
+  // creation handler. The first form made is the main form.
+  template <std::derived_from<TForm> Form>
+  void CreateForm(Form*& reference) {
+    auto form = std::make_unique<Form>(*this);
+    reference = form.get();
+    forms_.push_back(std::move(form));
+    TForm& made = *forms_.back();
+    made.AttachHost(MakeHost(made));
+    made.Created();
+  }
+
+  // Shows the main form and handles events until it is closed.
+  int Run();
+
+  // The default error handler: shows the failure in a modal error box.
+  void HandleException(const std::exception& error) noexcept;
+
+ protected:
+  explicit TApplication(std::string title) : title_(std::move(title)) {}
+
+  virtual std::unique_ptr<TFormHost> MakeHost(TForm& form) = 0;
+  virtual int RunLoop(TForm& mainForm) = 0;
+  virtual void ShowErrorBox(const std::string& title, const std::string& message) = 0;
+
+ private:
+  std::string title_;
+  std::vector<std::unique_ptr<TForm>> forms_;
+};
+
+}  // namespace forms

@@ -1,0 +1,66 @@
+#include "forms/Form.h"
+
+#include <exception>
+#include <ranges>
+
+#include "forms/Application.h"
+#include "forms/Control.h"
+
+namespace forms {
+
+TForm::TForm(TApplication& application) : application_(application) {}
+
+void TForm::AttachHost(std::unique_ptr<TFormHost> host) {
+  host_ = std::move(host);
+  for (TControl* control : controls_) control->AdjustSize();
+}
+
+void TForm::Created() { Run(OnCreate); }
+
+void TForm::Paint(TCanvas& canvas, const Rect& area) const {
+  canvas.Fill(area, Color);
+  for (const TControl* control : controls_) {
+    if (control->Bounds().Intersects(area)) control->Paint(canvas);
+  }
+}
+
+void TForm::MouseDown(Point at, MouseButton button) {
+  if (button != MouseButton::Left) return;
+  pressed_ = true;
+  captured_ = ControlAt(at);
+}
+
+void TForm::MouseMove(Point at) {
+  const TControl* target = pressed_ ? captured_ : ControlAt(at);
+  if (target != nullptr) Run(target->OnMouseMove);
+}
+
+void TForm::MouseUp(Point at, MouseButton button) {
+  if (button != MouseButton::Left || !pressed_) return;
+  const TControl* pressedOn = captured_;
+  pressed_ = false;
+  captured_ = nullptr;
+  if (pressedOn != nullptr && pressedOn->Bounds().Contains(at)) Run(pressedOn->OnClick);
+}
+
+void TForm::Invalidate(const Rect& area) const {
+  if (host_ != nullptr) host_->Invalidate(area);
+}
+
+TControl* TForm::ControlAt(Point at) const {
+  for (TControl* control : controls_ | std::views::reverse) {
+    if (control->Bounds().Contains(at)) return control;
+  }
+  return nullptr;
+}
+
+void TForm::Run(const std::function<void()>& handler) const {
+  if (!handler) return;
+  try {
+    handler();
+  } catch (const std::exception& error) {
+    application_.HandleException(error);
+  }
+}
+
+}  // namespace forms

@@ -1,0 +1,74 @@
+// A form: a fixed-size window described by its properties and its windowless
+// controls, painted in the order they were made (the first at the bottom).
+// It routes the mouse to its controls: the topmost control under the pointer
+// gets the event, a press captures the pointer for its control until the
+// release, and a release over the pressed control is a click. Handlers run
+// guarded: what they throw goes to the application's error handler.
+// The toolkit window itself is the front end's (see TFormHost).
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "forms/Canvas.h"
+#include "forms/Font.h"
+#include "forms/FormHost.h"
+#include "forms/Geometry.h"
+
+namespace forms {
+
+class TApplication;
+class TControl;
+
+enum class MouseButton { Left, Other };
+
+class TForm {
+ public:
+  explicit TForm(TApplication& application);
+  TForm(const TForm&) = delete;
+  TForm& operator=(const TForm&) = delete;
+  virtual ~TForm() = default;
+
+  // The window's description, set by the derived form's constructor.
+  std::string Caption;
+  Point Position;   // outer top-left corner on the screen
+  Size ClientSize;  // the window cannot be resized, maximised or restyled
+  SystemColor Color = SystemColor::WindowText;
+  TFont Font;
+  std::string Icon;  // name of a built-in icon
+  bool DoubleBuffered = false;
+  std::function<void()> OnCreate;
+
+  TApplication& Application() const { return application_; }
+  const std::vector<TControl*>& Controls() const { return controls_; }
+  TFormHost* Host() const { return host_.get(); }
+
+  // Called by the application, in this order, when the form is made.
+  void AttachHost(std::unique_ptr<TFormHost> host);
+  void Created();
+
+  // Called by the front end.
+  void Paint(TCanvas& canvas, const Rect& area) const;
+  void MouseDown(Point at, MouseButton button);
+  void MouseMove(Point at);
+  void MouseUp(Point at, MouseButton button);
+
+  void Invalidate(const Rect& area) const;
+
+ private:
+  friend class TControl;
+  void Insert(TControl& control) { controls_.push_back(&control); }
+
+  TControl* ControlAt(Point at) const;
+  void Run(const std::function<void()>& handler) const;
+
+  TApplication& application_;
+  std::unique_ptr<TFormHost> host_;
+  std::vector<TControl*> controls_;
+  bool pressed_ = false;          // the left button is down after a press on the form
+  TControl* captured_ = nullptr;  // the control pressed on, if any
+};
+
+}  // namespace forms

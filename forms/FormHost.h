@@ -1,0 +1,19 @@
+// The front end's side of one form: the toolkit window that shows it.
+#pragma once
+
+#include <string_view>
+
+#include "forms/Font.h"
+#include "forms/Geometry.h"
+
+namespace forms {
+
+class TFormHost {
+ public:
+  virtual ~TFormHost() = default;
+  // Asks for the area to be painted again, soon and once.
+  virtual void Invalidate(const Rect& area) = 0;
+  virtual int TextWidth(std::string_view text, const TFont& font) const = 0;
+};
+
+}  // namespace forms

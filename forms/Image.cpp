@@ -1,0 +1,18 @@
+#include "forms/Image.h"
+
+namespace forms {
+
+TImage::TImage(TForm& parent, const Rect& bounds, bool transparent)
+    : TControl(parent, bounds), transparent_(transparent) {}
+
+void TImage::SetPicture(TPicture picture) {
+  if (transparent_) picture.MakeTransparent();
+  picture_ = std::move(picture);
+  Invalidate();
+}
+
+void TImage::Paint(TCanvas& canvas) const {
+  if (!picture_.Empty()) canvas.Draw({Bounds().left, Bounds().top}, picture_, Bounds());
+}
+
+}  // namespace forms

@@ -1,0 +1,30 @@
+#include "forms/Label.h"
+
+#include "forms/Form.h"
+
+namespace forms {
+
+TLabel::TLabel(TForm& parent, const Rect& bounds, std::string caption, TFont font)
+    : TControl(parent, bounds), caption_(std::move(caption)), font_(std::move(font)) {}
+
+void TLabel::SetCaption(std::string caption) {
+  if (caption == caption_) return;
+  Invalidate();
+  caption_ = std::move(caption);
+  AdjustSize();
+  Invalidate();
+}
+
+void TLabel::Paint(TCanvas& canvas) const {
+  canvas.TextOut({Bounds().left, Bounds().top}, caption_, font_);
+}
+
+void TLabel::AdjustSize() {
+  const TFormHost* host = Parent().Host();
+  if (host == nullptr) return;
+  Rect bounds = Bounds();
+  bounds.width = host->TextWidth(caption_, font_);
+  SetBounds(bounds);
+}
+
+}  // namespace forms

@@ -1,0 +1,38 @@
+// A decoded picture: its size and its pixels, independent of any toolkit.
+// Decoding is the front end's job; this type only holds and keys pixels.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace forms {
+
+class TPicture {
+ public:
+  // Pixels are 0xAARRGGBB with premultiplied alpha, rows top-down.
+  using Pixel = std::uint32_t;
+  static constexpr Pixel Opaque = 0xFF000000;
+
+  TPicture() = default;
+  TPicture(int width, int height, std::vector<Pixel> pixels, bool monochrome = false);
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  bool Empty() const { return pixels_.empty(); }
+  std::span<const Pixel> Pixels() const { return pixels_; }
+  Pixel At(int x, int y) const { return pixels_[static_cast<std::size_t>(y * width_ + x)]; }
+
+  // White for a one-bit picture, otherwise the colour of the bottom-left pixel.
+  Pixel TransparentColor() const;
+  // Makes every pixel of the transparent colour fully transparent.
+  void MakeTransparent();
+
+ private:
+  int width_ = 0;
+  int height_ = 0;
+  bool monochrome_ = false;
+  std::vector<Pixel> pixels_;
+};
+
+}  // namespace forms

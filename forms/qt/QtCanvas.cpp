@@ -1,0 +1,50 @@
+#include "forms/qt/QtCanvas.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPalette>
+
+namespace forms::qt {
+
+QFont ToQFont(const TFont& font) {
+  QFont qfont;
+  // Where the family is missing, a sans serif of like width stands in for it.
+  qfont.setFamilies({QString::fromStdString(font.name), QStringLiteral("Liberation Sans"),
+                     QStringLiteral("Arimo")});
+  qfont.setStyleHint(QFont::SansSerif);
+  qfont.setPixelSize(font.height);
+  return qfont;
+}
+
+QColor ToQColor(SystemColor color) {
+  const QPalette palette = QGuiApplication::palette();
+  switch (color) {
+    case SystemColor::WindowText: return palette.color(QPalette::WindowText);
+    case SystemColor::ThreeDLight: return palette.color(QPalette::Midlight);
+  }
+  return {};
+}
+
+void QtCanvas::Fill(const Rect& area, SystemColor color) {
+  painter_.fillRect(QRect(area.left, area.top, area.width, area.height), ToQColor(color));
+}
+
+void QtCanvas::Draw(Point at, const TPicture& picture, const Rect& clip) {
+  const Rect visible = clip.Intersected({at.x, at.y, picture.Width(), picture.Height()});
+  if (visible.Empty()) return;
+  // A view of the picture's own pixels: nothing is copied or converted.
+  const QImage view(reinterpret_cast<const uchar*>(picture.Pixels().data()), picture.Width(),
+                    picture.Height(), picture.Width() * 4, QImage::Format_ARGB32_Premultiplied);
+  painter_.drawImage(QPoint(visible.left, visible.top), view,
+                     QRect(visible.left - at.x, visible.top - at.y, visible.width, visible.height));
+}
+
+void QtCanvas::TextOut(Point at, std::string_view text, const TFont& font) {
+  if (text.empty()) return;
+  painter_.setFont(ToQFont(font));
+  painter_.setPen(ToQColor(font.color));
+  painter_.drawText(QRect(at.x, at.y, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
+                    QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+}  // namespace forms::qt

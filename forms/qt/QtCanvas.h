@@ -1,0 +1,26 @@
+// Paints a form through a QPainter.
+#pragma once
+
+#include <QFont>
+#include <QPainter>
+
+#include "forms/Canvas.h"
+
+namespace forms::qt {
+
+QFont ToQFont(const TFont& font);
+QColor ToQColor(SystemColor color);
+
+class QtCanvas final : public TCanvas {
+ public:
+  explicit QtCanvas(QPainter& painter) : painter_(painter) {}
+
+  void Fill(const Rect& area, SystemColor color) override;
+  void Draw(Point at, const TPicture& picture, const Rect& clip) override;
+  void TextOut(Point at, std::string_view text, const TFont& font) override;
+
+ private:
+  QPainter& painter_;
+};
+
+}  // namespace forms::qt

@@ -1,0 +1,28 @@
+// The toolkit window of one form: paints the form's controls and hands Qt's
+// mouse events to the form, which routes them.
+#pragma once
+
+#include <QWidget>
+
+#include "forms/Form.h"
+
+namespace forms::qt {
+
+class QtFormWindow final : public QWidget, public TFormHost {
+ public:
+  explicit QtFormWindow(TForm& form);
+
+  void Invalidate(const Rect& area) override;
+  int TextWidth(std::string_view text, const TFont& font) const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  TForm& form_;
+};
+
+}  // namespace forms::qt

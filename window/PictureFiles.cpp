@@ -1,0 +1,29 @@
+#include "window/PictureFiles.h"
+
+#include <array>
+#include <filesystem>
+
+#include "forms/BitmapFile.h"
+#include "forms/Platform.h"
+
+namespace {
+
+// In the order of the Portrait enumeration.
+constexpr std::array<std::string_view, 10> Stems = {
+    "malok", "peleng", "man", "fey", "gaal", "_warrior", "_merc", "_torgash", "_korsar", "_pirate",
+};
+
+}  // namespace
+
+std::string PortraitFile(Portrait portrait, PortraitState state) {
+  return "graph/" + std::string(Stems[static_cast<std::size_t>(portrait)]) + "_" +
+         std::to_string(static_cast<int>(state)) + ".bmp";
+}
+
+void Load(forms::TImage& image, const std::string& path) {
+  const std::string fullPath = std::filesystem::absolute(path).lexically_normal().string();
+  const std::vector<std::uint8_t> file =
+      forms::ReadRegularFile(fullPath, forms::MaxBitmapFileBytes);
+  forms::CheckBitmapFile(file);
+  image.SetPicture(forms::DecodeBitmap(file));
+}
