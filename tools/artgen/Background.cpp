@@ -137,6 +137,42 @@ void paintCaptionPane(QPainter& painter) {
   }
 }
 
+// A row of indicator lamps low on the panel, a quiet sign that the console is live.
+void paintStatusLamps(QPainter& painter) {
+  const qreal centreX = BackgroundSize.width() / 2.0;
+  const qreal y = BackgroundSize.height() - 22.0;
+  QPainterPath slot;
+  slot.addRoundedRect(QRectF(centreX - 40, y - 4, 80, 8), 4, 4);
+  painter.fillPath(slot, QColor(2, 4, 9));
+  painter.strokePath(slot, QPen(QColor(34, 60, 98), 1.0));
+  for (int i = -3; i <= 3; ++i) {
+    const QPointF lamp(centreX + i * 10, y);
+    const bool lit = i == 0;
+    painter.fillPath(ellipse(lamp, 5, 5),
+                     glow(lamp, 5, lit ? QColor(90, 210, 255, 170) : QColor(40, 90, 150, 70)));
+    painter.fillPath(ellipse(lamp, 1.6, 1.6), lit ? QColor(190, 240, 255) : QColor(50, 96, 150));
+  }
+}
+
+// The vertical pipes stand on brackets braced to the frame, instead of ending in mid-air.
+void paintPipeMounts(QPainter& painter) {
+  const qreal footY = LeftPipeAt.y() - BackgroundAt.y() + VerticalPipeSize.height() - 3.5;
+  for (const QPoint pipe : {LeftPipeAt, RightPipeAt}) {
+    const qreal left = pipe.x() - BackgroundAt.x() - 4;
+    const qreal right = left + VerticalPipeSize.width() + 8;
+    const bool onLeft = pipe.x() < WindowSize.width() / 2;
+    const qreal strutFrom = onLeft ? 5 : right;
+    const qreal strutTo = onLeft ? left : BackgroundSize.width() - 5;
+    painter.fillRect(QRectF(strutFrom, footY + 1, strutTo - strutFrom, 5),
+                     metalShine(QPointF(0, footY + 1), QPointF(0, footY + 6), Metal::Blue));
+    QPainterPath block;
+    block.addRoundedRect(QRectF(left, footY - 1, right - left, 9), 2, 2);
+    painter.fillPath(block, metalShine(QPointF(0, footY - 1), QPointF(0, footY + 8), Metal::Grey));
+    painter.strokePath(block, QPen(QColor(6, 10, 18), 1.0));
+    painter.fillRect(QRectF(left + 3, footY + 8, right - left - 6, 2), QColor(2, 4, 8, 160));
+  }
+}
+
 void paintFrame(QPainter& painter, const QRectF& area) {
   const QPainterPath rim = chamfered(area.adjusted(3, 3, -3, -3), CornerCut - 1.2);
   painter.strokePath(rim,
@@ -164,8 +200,10 @@ QImage renderBackground() {
     paintOrbit(painter, orbitThroughPortraits());
     paintSockets(painter);
     paintCaptionPane(painter);
+    paintStatusLamps(painter);
     painter.setClipping(false);
     paintFrame(painter, area);
+    paintPipeMounts(painter);
   }
   return flattenWithKey(image, MagentaKey);
 }

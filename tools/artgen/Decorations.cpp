@@ -67,7 +67,7 @@ QImage renderPlaque(std::string_view text, int pipeSide, qreal dropX, const QCol
   painter.setPen(QPen(QColor(150, 196, 240, 150), 1.0));
   painter.drawLine(QPointF(plate.left() + 4, 1.5), QPointF(plate.right() - 4, 1.5));
 
-  verticalBand(painter, h - 4, dropX + 1, dropX + 18, 4, Metal::Grey);
+  verticalBand(painter, h - 3, dropX + 2, dropX + 17, 3, Metal::Grey);
 
   const QRectF window = plate.adjusted(13, 3.5, -13, -3.5);
   QPainterPath recess;
@@ -87,9 +87,10 @@ QImage renderPlaque(std::string_view text, int pipeSide, qreal dropX, const QCol
   QPainterPath letters = letterStrokes(text, 1.45);
   const QPointF offset = window.center() - letters.boundingRect().center();
   letters.translate(std::round(offset.x()) + 0.5, std::round(offset.y()) + 0.5);
-  const QPen glowPen(withAlpha(ink, 70), 3.6, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
-  painter.strokePath(letters, glowPen);
-  painter.strokePath(letters, QPen(ink, 1.5, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  // Round and bevelled joins: the N's sharp corners would otherwise grow miter spikes.
+  painter.strokePath(letters,
+                     QPen(withAlpha(ink, 70), 3.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.strokePath(letters, QPen(ink, 1.5, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
   painter.end();
   return image.convertToFormat(QImage::Format_RGB32);
 }

@@ -54,14 +54,15 @@ QRadialGradient goldDisc(QPointF centre, qreal radius) {
 }  // namespace
 
 void drawWarrior(QPainter& painter) {
-  for (const qreal angle : {-42.0, 42.0}) {
-    turned(painter, QPointF(50 - angle * 0.62, 78), angle, [&] { sword(painter, 76, 7); });
+  // Two swords crossed behind the shield, hilts low, tips showing above its shoulders.
+  for (const qreal side : {-1.0, 1.0}) {
+    turned(painter, QPointF(50 - side * 31, 86), side * 43, [&] { sword(painter, 92, 7); });
   }
-  QPainterPath shield(QPointF(28, 20));
-  shield.lineTo(QPointF(72, 20));
-  shield.lineTo(QPointF(72, 46));
-  shield.cubicTo(QPointF(72, 66), QPointF(60, 80), QPointF(50, 88));
-  shield.cubicTo(QPointF(40, 80), QPointF(28, 66), QPointF(28, 46));
+  QPainterPath shield(QPointF(31, 24));
+  shield.lineTo(QPointF(69, 24));
+  shield.lineTo(QPointF(69, 48));
+  shield.cubicTo(QPointF(69, 66), QPointF(59, 78), QPointF(50, 86));
+  shield.cubicTo(QPointF(41, 78), QPointF(31, 66), QPointF(31, 48));
   shield.closeSubpath();
   QRadialGradient enamel(QPointF(42, 34), 50);
   enamel.setColorAt(0.0, QColor(210, 58, 50));
@@ -69,8 +70,8 @@ void drawWarrior(QPainter& painter) {
   painter.strokePath(shield, QPen(Outline, 7.0));
   painter.fillPath(shield, enamel);
   painter.strokePath(shield,
-                     QPen(QBrush(metalShine(QPointF(0, 20), QPointF(0, 88), Metal::Steel)), 3.6));
-  emboss(painter, polygon({{36, 60}, {50, 42}, {64, 60}, {64, 68}, {50, 52}, {36, 68}}),
+                     QPen(QBrush(metalShine(QPointF(0, 24), QPointF(0, 86), Metal::Steel)), 3.6));
+  emboss(painter, polygon({{38, 60}, {50, 44}, {62, 60}, {62, 68}, {50, 53}, {38, 68}}),
          metalShine(QPointF(0, 42), QPointF(0, 68), Metal::Gold), 1.6);
 }
 
@@ -83,13 +84,11 @@ void drawMercenary(QPainter& painter) {
     mark.lineTo(centre + tick * 48);
     painter.strokePath(mark, QPen(sight, 3.0, Qt::SolidLine, Qt::FlatCap));
   }
-  turned(painter, QPointF(24, 78), 45, [&] { sword(painter, 66, 6.5); });
-
-  emboss(painter, ellipse(centre, 24, 24), goldDisc(centre, 24), 2.4);
-  painter.strokePath(ellipse(centre, 19, 19), QPen(QColor(140, 92, 24), 1.6));
-  painter.strokePath(ellipse(centre, 18, 18), QPen(QColor(255, 230, 150, 150), 0.8));
-  emboss(painter, star(centre, 11, 4.6), QColor(150, 98, 26), 0.8);
-  painter.fillPath(star(centre + QPointF(-0.6, -0.8), 9, 3.6), QColor(250, 214, 110));
+  emboss(painter, ellipse(centre, 25, 25), goldDisc(centre, 25), 2.4);
+  painter.strokePath(ellipse(centre, 20, 20), QPen(QColor(140, 92, 24), 1.8));
+  painter.strokePath(ellipse(centre, 18.6, 18.6), QPen(QColor(255, 230, 150, 150), 0.8));
+  // The blade lies across the coin: money for steel.
+  turned(painter, QPointF(27, 76), 42, [&] { sword(painter, 70, 6); });
 }
 
 void drawTrader(QPainter& painter) {

@@ -134,6 +134,11 @@ void drawPeleng(QPainter& painter) {
 }
 
 void drawHuman(QPainter& painter) {
+  // The human frame is the shortest of the five, so the bust is drawn closer.
+  painter.save();
+  painter.translate(50, 50);
+  painter.scale(1.2, 1.2);
+  painter.translate(-50, -52);
   fill(painter, polygon({{-20, 112}, {-20, 96}, {22, 82}, {78, 82}, {120, 96}, {120, 112}}),
        metalShine(QPointF(0, 82), QPointF(0, 112), Metal::Blue));
   fill(painter, polygon({{40, 78}, {60, 78}, {56, 92}, {44, 92}}), QColor(170, 122, 94));
@@ -167,6 +172,7 @@ void drawHuman(QPainter& painter) {
   nose.lineTo(QPointF(52, 59));
   line(painter, nose, skinShadow, 1.6);
   line(painter, curve(QPointF(42, 66), QPointF(50, 69), QPointF(58, 66)), QColor(150, 76, 66), 2.2);
+  painter.restore();
 }
 
 void drawFeyan(QPainter& painter) {
@@ -231,11 +237,20 @@ void drawGaal(QPainter& painter) {
   fill(painter, head,
        lit(QPointF(44, 26), 60, qRgb(255, 250, 230), qRgb(232, 204, 146), qRgb(150, 112, 58)));
 
-  line(painter, curve(QPointF(38, 14), QPointF(50, 8), QPointF(62, 14)), QColor(196, 160, 96), 1.2);
-  line(painter, curve(QPointF(36, 22), QPointF(50, 16), QPointF(64, 22)), QColor(196, 160, 96),
-       1.2);
-  fill(painter, ellipse(QPointF(50, 33), 3.4, 4.2), QColor(200, 150, 50));
-  fill(painter, ellipse(QPointF(50, 33), 2.2, 3.0), QColor(160, 226, 255));
+  painter.strokePath(head, QPen(QColor(120, 84, 34), 1.2));
+  // A crest line up the tall skull and a gold circlet with a pale gem.
+  line(painter, curve(QPointF(50, 26), QPointF(49, 12), QPointF(50, 0)), QColor(214, 170, 84), 1.2);
+  QPainterPath circlet(QPointF(30, 32));
+  circlet.quadTo(QPointF(50, 22), QPointF(70, 32));
+  painter.strokePath(circlet, QPen(QColor(70, 44, 10), 4.4, Qt::SolidLine, Qt::RoundCap));
+  painter.strokePath(circlet, QPen(QBrush(metalShine(QPointF(0, 24), QPointF(0, 32), Metal::Gold)),
+                                   3.0, Qt::SolidLine, Qt::RoundCap));
+  fill(painter, ellipse(QPointF(50, 27), 3.6, 4.4), QColor(120, 80, 20));
+  fill(painter, ellipse(QPointF(50, 27), 2.4, 3.2), QColor(170, 232, 255));
+  for (const qreal x : {40.0, 60.0}) {
+    line(painter, curve(QPointF(x - 7, 42), QPointF(x, 39), QPointF(x + 7, 42)),
+         QColor(196, 156, 92), 1.2);
+  }
 
   // Serene, lowered lids.
   for (const qreal x : {40.0, 60.0}) {
