@@ -57,7 +57,14 @@ std::vector<BitmapCase> allCases() {
 
 void PrintTo(const BitmapCase& file, std::ostream* out) { *out << file.path; }
 
+std::vector<BitmapCase> keyedCases() {
+  std::vector<BitmapCase> cases = allCases();
+  std::erase_if(cases, [](const BitmapCase& file) { return !file.keyed; });
+  return cases;
+}
+
 class BitmapFile : public ::testing::TestWithParam<BitmapCase> {};
+class KeyedBitmapFile : public ::testing::TestWithParam<BitmapCase> {};
 
 TEST_P(BitmapFile, IsAnUncompressed24BitBmpOfItsSize) {
   const BitmapCase& file = GetParam();
@@ -80,9 +87,8 @@ TEST_P(BitmapFile, IsAnUncompressed24BitBmpOfItsSize) {
   EXPECT_EQ(bytes.size(), 54u + rowSize * static_cast<std::uint32_t>(file.height));
 }
 
-TEST_P(BitmapFile, KeyColourOnlySurroundsTheShape) {
+TEST_P(KeyedBitmapFile, KeyColourOnlySurroundsTheShape) {
   const BitmapCase& file = GetParam();
-  if (!file.keyed) GTEST_SKIP() << "drawn whole, without a key";
   const QImage image(QString::fromStdString(sourcePath(file.path).string()));
   ASSERT_FALSE(image.isNull()) << file.path;
 
@@ -100,5 +106,7 @@ std::string caseName(const ::testing::TestParamInfo<BitmapCase>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CommittedArt, BitmapFile, ::testing::ValuesIn(allCases()), caseName);
+INSTANTIATE_TEST_SUITE_P(CommittedArt, KeyedBitmapFile, ::testing::ValuesIn(keyedCases()),
+                         caseName);
 
 }  // namespace

@@ -76,8 +76,10 @@ void paintStars(QPainter& painter, const QRectF& area) {
   XorShift random(0x56414E44u);
   const QRectF quiet = captionArea().adjusted(-10, -10, 10, 10);
   for (int i = 0; i < 320; ++i) {
-    const QPointF at(random.below(static_cast<int>(area.width())),
-                     random.below(static_cast<int>(area.height())));
+    // Separate statements: argument evaluation order would make the sky compiler-dependent.
+    const int x = random.below(static_cast<int>(area.width()));
+    const int y = random.below(static_cast<int>(area.height()));
+    const QPointF at(x, y);
     const int brightness = 50 + random.below(120);
     const int tint = random.below(3);
     if (quiet.contains(at)) continue;
@@ -99,10 +101,10 @@ void paintOrbit(QPainter& painter, const Orbit& orbit) {
   painter.strokePath(ellipse(c, r - 4, r - 4), QPen(QColor(46, 82, 134), 1.2));
   painter.strokePath(ellipse(c, r + 4, r + 4), QPen(QColor(40, 70, 118), 1.2));
   painter.strokePath(ellipse(c, r, r), QPen(QColor(60, 150, 210, 70), 1.0));
+  painter.setPen(QPen(QColor(52, 92, 148), 1.0));
   for (int degree = 0; degree < 360; degree += 6) {
     const qreal a = degree * std::numbers::pi / 180.0;
     const QPointF dir(std::cos(a), std::sin(a));
-    painter.setPen(QPen(QColor(52, 92, 148), 1.0));
     painter.drawLine(c + dir * (r - 3), c + dir * (r + 3));
   }
 }
