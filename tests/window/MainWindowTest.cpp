@@ -2,6 +2,7 @@
 // directory holding a copy of the program's pictures, driven by Qt mouse events.
 #include <gtest/gtest.h>
 
+#include <QScreen>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
@@ -155,14 +156,22 @@ TEST_F(MainWindowTest, ClickingTraderThenPelengShowsThePairAndItsAttitudes) {
                                                 "Хорошее"}));
   EXPECT_TRUE(errors().empty());
 
-  // What is on screen is the selected art, drawn where the portrait stands.
-  const QImage screen = window().grab().toImage();
-  const forms::TPicture art = KeyedPictureOf(PortraitFile(Peleng, Selected));
-  const forms::Rect& r = frmVandrel->imgPeleng.Bounds();
-  const int x = r.width / 2;
-  const int y = r.height / 2;
-  ASSERT_NE(art.At(x, y), 0u) << "the middle of the art is opaque";
-  EXPECT_EQ(screen.pixel(r.left + x, r.top + y), art.At(x, y));
+  // What reached the screen is each portrait's art, drawn where it stands.
+  QCoreApplication::processEvents();
+  const QImage screen = window().screen()->grabWindow(window().winId()).toImage();
+  for (const auto& [portrait, state] : {std::pair{Malok, Normal},
+                                        {Peleng, Selected},
+                                        {Man, Normal},
+                                        {Feyan, Normal},
+                                        {Gaal, Normal},
+                                        {Trader, Selected}}) {
+    const forms::TPicture art = KeyedPictureOf(PortraitFile(portrait, state));
+    const forms::Rect& r = ImageOf(portrait).Bounds();
+    const int x = r.width / 2;
+    const int y = r.height / 2;
+    ASSERT_NE(art.At(x, y), 0u) << "the middle of the art is opaque";
+    EXPECT_EQ(screen.pixel(r.left + x, r.top + y), art.At(x, y)) << PortraitFile(portrait, state);
+  }
 }
 
 TEST_F(MainWindowTest, WithoutPicturesOneMessageAtCreationAndOneAtEachHover) {
