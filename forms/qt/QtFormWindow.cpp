@@ -57,13 +57,17 @@ int QtFormWindow::TextWidth(std::string_view text, const TFont& font) const {
       .horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
-// One pass over the bounding rectangle: Qt clips it to the changed region, and
-// no control is drawn twice, which would thicken antialiased text.
+// Rectangle by rectangle of the changed region, each clipped to itself. They
+// do not overlap, so no pixel is painted twice (that would thicken antialiased
+// text), nothing outside them is painted, and under a rectangular clip Qt
+// blits pictures whole instead of blending them span by span.
 void QtFormWindow::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   QtCanvas canvas(painter);
-  const QRect area = event->rect();
-  form_.Paint(canvas, {area.x(), area.y(), area.width(), area.height()});
+  for (const QRect& area : event->region()) {
+    painter.setClipRect(area);
+    form_.Paint(canvas, {area.x(), area.y(), area.width(), area.height()});
+  }
 }
 
 void QtFormWindow::mousePressEvent(QMouseEvent* event) {
