@@ -1,6 +1,5 @@
 #include "forms/Picture.h"
 
-#include <algorithm>
 #include <cassert>
 
 namespace forms {
@@ -20,7 +19,8 @@ TPicture::Pixel TPicture::TransparentColor() const {
 void TPicture::MakeTransparent() {
   if (Empty()) return;
   const Pixel key = TransparentColor();
-  std::replace(pixels_.begin(), pixels_.end(), key, Pixel{0});
+  // A select with no branch, unlike std::replace: compilers make vector code of it.
+  for (Pixel& pixel : pixels_) pixel = pixel == key ? Pixel{0} : pixel;
 }
 
 }  // namespace forms
