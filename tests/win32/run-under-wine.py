@@ -19,6 +19,8 @@ import tempfile
 import time
 import zipfile
 
+from wine_desktop import ISOLATED, Desktop
+
 PATIENCE = 60  # seconds an expected change may take to show under a busy Wine
 
 # Client-area bounds of the portraits, in paint order, with their file stems.
@@ -38,8 +40,7 @@ BACKGROUND_AT = (11, 1)
 ATTITUDE_LABELS = [(270, 196 + 25 * row, 90, 13) for row in range(5)]
 CALM_SPOT = (280, 330)  # background only: no control answers the pointer there
 CLIENT_SIZE = (534, 508)
-SCREEN = (1600, 1200)  # wide enough that a centred error box misses the window
-ISOLATED = ["unshare", "-n"] if os.geteuid() == 0 else ["unshare", "-rn"]
+BLACK = (0, 0, 0)  # the form's colour, COLOR_WINDOWTEXT, under Wine
 
 
 class Image:
@@ -77,68 +78,6 @@ def spot_of(name, graph):
                     and not overlapped):
                 return (left + x, top + y), colours
     raise AssertionError(f"no telling pixel in {name}'s pictures")
-
-
-class Desktop:
-    """An X server, a Wine prefix and its wineserver, all ended by process id."""
-
-    def __init__(self, root):
-        self.root = root
-        self.processes = []
-        self.env = dict(os.environ, WINEPREFIX=os.path.join(root, "prefix"), WINEARCH="win32",
-                        WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree=;mshtml=")
-        self.log = open(os.path.join(root, "wine.log"), "w")
-
-    def start(self):
-        read, write = os.pipe()
-        self.spawn(["Xvfb", "-displayfd", str(write), "-nolisten", "tcp",
-                    "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24"], pass_fds=(write,))
-        os.close(write)
-        with os.fdopen(read) as pipe:
-            display = pipe.readline().strip()
-        assert display, "Xvfb gave no display"
-        self.env["DISPLAY"] = ":" + display
-        os.makedirs(self.env["WINEPREFIX"])
-        self.spawn(ISOLATED + ["wineserver", "--foreground", "--persistent"])
-        self.run(ISOLATED + ["wineboot", "--init"])
-        # Debian's Wine looks for its own fonts only in the prefix.
-        fonts = os.path.join(self.env["WINEPREFIX"], "drive_c", "windows", "Fonts")
-        for font in os.listdir("/usr/share/wine/fonts"):
-            if font.endswith(".ttf"):
-                shutil.copy(os.path.join("/usr/share/wine/fonts", font), fonts)
-
-    def tail_of_log(self):
-        self.log.flush()
-        with open(os.path.join(self.root, "wine.log")) as log:
-            return log.read()[-4000:]
-
-    def spawn(self, command, **options):
-        process = subprocess.Popen(command, env=self.env, stdin=subprocess.DEVNULL,
-                                   stdout=self.log, stderr=subprocess.STDOUT, **options)
-        self.processes.append(process)
-        return process
-
-    def run(self, command):
-        subprocess.run(command, env=self.env, stdin=subprocess.DEVNULL, stdout=self.log,
-                       stderr=subprocess.STDOUT, check=True, timeout=300)
-
-    def tool(self, *arguments):
-        return subprocess.run(["xdotool", *map(str, arguments)], env=self.env,
-                              capture_output=True, text=True).stdout.split()
-
-    def close(self):
-        # Wine's own processes of the prefix go with its server; then ours, newest first.
-        subprocess.run(ISOLATED + ["wineserver", "--kill"], env=self.env, stdin=subprocess.DEVNULL,
-                       stdout=self.log, stderr=subprocess.STDOUT, timeout=60)
-        for process in reversed(self.processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(timeout=10)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
-        self.log.close()
 
 
 class Program:
@@ -219,7 +158,7 @@ def choosing_a_pair(desktop, folder):
             for y in range(top, top + height):
                 for x in range(left, left + width):
                     art = background.at(x - BACKGROUND_AT[0], y - BACKGROUND_AT[1])
-                    pixels[(x, y)] = (screen.at(x, y), (0, 0, 0) if art == key else art)
+                    pixels[(x, y)] = (screen.at(x, y), BLACK if art == key else art)
         return pixels
 
     program = Program(desktop, folder)
@@ -227,7 +166,16 @@ def choosing_a_pair(desktop, folder):
     geometry = desktop.tool("getwindowgeometry", "--shell", window)
     assert f"WIDTH={CLIENT_SIZE[0]}" in geometry and f"HEIGHT={CLIENT_SIZE[1]}" in geometry, \
         f"client area of {CLIENT_SIZE}: {geometry}"
+    print("ok      the main window VANDREL has a client area of 534 x 508")
     screen = program.wait_until_shown("ten calm portraits", states())
+    print("ok      every portrait shows its calm picture")
+    for name, (stem, (left, top, _, _)) in PORTRAITS.items():
+        calm = Image.of_file(os.path.join(graph, f"{stem}_1.bmp"))
+        assert calm.at(0, 0) == calm.at(0, calm.height - 1), f"{name}'s corner is keyed out"
+        art = background.at(left - BACKGROUND_AT[0], top - BACKGROUND_AT[1])
+        assert screen.at(left, top) == (BLACK if art == key else art), \
+            f"the background shows through {name}'s keyed corner"
+    print("ok      the background shows through the portraits' keyed corners")
     assert all(shown == art for shown, art in label_pixels(screen).values()), \
         "before a pair the attitude labels are empty: only the background shows there"
 
