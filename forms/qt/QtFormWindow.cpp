@@ -60,7 +60,10 @@ int QtFormWindow::TextWidth(std::string_view text, const TFont& font) const {
 void QtFormWindow::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   QtCanvas canvas(painter);
+  // The form paints whole controls; clipping to each rectangle keeps a later
+  // rectangle's controls (the background above all) off the ones painted before.
   for (const QRect& area : event->region()) {
+    painter.setClipRect(area);
     form_.Paint(canvas, {area.x(), area.y(), area.width(), area.height()});
   }
 }
