@@ -21,6 +21,7 @@
 #include "forms/Image.h"
 #include "forms/Platform.h"
 #include "tests/support/BitmapWriter.h"
+#include "tests/support/SampleBitmaps.h"
 #include "window/PictureFiles.h"
 
 namespace {
@@ -28,43 +29,11 @@ namespace {
 namespace fs = std::filesystem;
 using bitmap_writer::Bitmap;
 using bitmap_writer::Bytes;
+using namespace sample_bitmaps;
 using forms::TPicture;
 using Pixels = std::vector<TPicture::Pixel>;
 
-constexpr std::uint32_t Red = 0xFF0000;
-constexpr std::uint32_t Green = 0x00FF00;
-constexpr std::uint32_t Blue = 0x0000FF;
-constexpr std::uint32_t Grey = 0x808080;
-constexpr std::uint32_t White = 0xFFFFFF;
-constexpr std::uint32_t Black = 0x000000;
-
 constexpr TPicture::Pixel Opaque(std::uint32_t rgb) { return TPicture::Opaque | rgb; }
-
-// 3 x 2 pictures: an odd width pads every row, two rows show the row order.
-const Bitmap Indexed = {.width = 3,
-                        .height = 2,
-                        .bitCount = 8,
-                        .palette = {Red, Green, Blue, Grey},
-                        .values = {0, 1, 2, 3, 0, 1}};
-const Bitmap Monochrome = {.width = 3,
-                           .height = 2,
-                           .bitCount = 1,
-                           .palette = {Black, White},
-                           .values = {1, 0, 1, 0, 1, 0}};
-const Bitmap TrueColour = {.width = 3,
-                           .height = 2,
-                           .bitCount = 24,
-                           .values = {0x102030, 0x405060, 0x708090, 0xA0B0C0, 0xD0E0F0, 0x010203}};
-
-Bitmap WithBits(Bitmap bitmap, int bitCount) {
-  bitmap.bitCount = bitCount;
-  return bitmap;
-}
-
-Bitmap TopDown(Bitmap bitmap) {
-  bitmap.topDown = true;
-  return bitmap;
-}
 
 // The picture as it should come out of the loader.
 Pixels Seen(const Bitmap& bitmap) {
@@ -73,30 +42,6 @@ Pixels Seen(const Bitmap& bitmap) {
     pixels.push_back(Opaque(bitmap.bitCount <= 8 ? bitmap.palette[value] : value));
   }
   return pixels;
-}
-
-// Run-length streams for `Indexed` with its top row painted blue: the bottom
-// row first as literal pixels, then the top row as one run.
-const Bitmap RunLengthPicture = {.width = 3,
-                                 .height = 2,
-                                 .bitCount = 8,
-                                 .palette = Indexed.palette,
-                                 .values = {2, 2, 2, 3, 0, 1}};
-const Bytes Rle8Stream = {0, 3, 3, 0, 1, 0, 0, 0, 3, 2, 0, 1};
-const Bytes Rle4Stream = {0, 3, 0x30, 0x10, 0, 0, 3, 0x22, 0, 1};
-
-Bytes Rle8File(const Bytes& stream) {
-  return FileOf(RunLengthPicture, stream, bitmap_writer::Rle8);
-}
-
-Bytes Patched(Bytes file, std::size_t at, std::initializer_list<std::uint8_t> bytes) {
-  std::copy(bytes.begin(), bytes.end(), file.begin() + static_cast<std::ptrdiff_t>(at));
-  return file;
-}
-
-Bytes Cut(Bytes file, std::size_t size) {
-  file.resize(size);
-  return file;
 }
 
 void WriteFile(const fs::path& path, const Bytes& bytes) {
