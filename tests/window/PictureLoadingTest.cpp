@@ -3,10 +3,10 @@
 // file replaced on disk. Every file is made here, in a scratch working folder.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -27,8 +27,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using bitmap_writer::Bitmap;
-using bitmap_writer::Bytes;
 using namespace sample_bitmaps;
 using forms::TPicture;
 using Pixels = std::vector<TPicture::Pixel>;
@@ -66,10 +64,10 @@ class NoFrontEnd final : public forms::TApplication {
 class PictureLoading : public ::testing::Test {
  protected:
   void SetUp() override {
+    previous_ = fs::current_path();
     std::string pattern = (fs::temp_directory_path() / "vandrel-loading-XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr) << std::strerror(errno);
     scratch_ = pattern;
-    previous_ = fs::current_path();
     fs::current_path(scratch_);
     fs::create_directory("graph");
   }
