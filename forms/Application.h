@@ -49,6 +49,10 @@ class TApplication {
  protected:
   explicit TApplication(std::string title) : title_(std::move(title)) {}
 
+  // Releases the forms and their windows; a front end calls it before its
+  // toolkit goes away.
+  void ReleaseForms() { forms_.clear(); }
+
   virtual std::unique_ptr<TFormHost> MakeHost(TForm& form) = 0;
   virtual int RunLoop(TForm& mainForm) = 0;
   virtual void ShowErrorBox(const std::string& title, const std::string& message) = 0;

@@ -15,7 +15,7 @@ void TForm::AttachHost(std::unique_ptr<TFormHost> host) {
   for (TControl* control : controls_) control->AdjustSize();
 }
 
-void TForm::Created() { Run(OnCreate); }
+void TForm::Created() { Dispatch(OnCreate); }
 
 void TForm::Paint(TCanvas& canvas, const Rect& area) const {
   canvas.Fill(area, Color);
@@ -32,7 +32,7 @@ void TForm::MouseDown(Point at, MouseButton button) {
 
 void TForm::MouseMove(Point at) {
   const TControl* target = pressed_ ? captured_ : ControlAt(at);
-  if (target != nullptr) Run(target->OnMouseMove);
+  if (target != nullptr) Dispatch(target->OnMouseMove);
 }
 
 void TForm::MouseUp(Point at, MouseButton button) {
@@ -40,7 +40,7 @@ void TForm::MouseUp(Point at, MouseButton button) {
   const TControl* pressedOn = captured_;
   pressed_ = false;
   captured_ = nullptr;
-  if (pressedOn != nullptr && pressedOn->Bounds().Contains(at)) Run(pressedOn->OnClick);
+  if (pressedOn != nullptr && pressedOn->Bounds().Contains(at)) Dispatch(pressedOn->OnClick);
 }
 
 void TForm::Invalidate(const Rect& area) const {
@@ -56,7 +56,7 @@ TControl* TForm::ControlAt(Point at) const {
   return top == controls_.rend() ? nullptr : *top;
 }
 
-void TForm::Run(const std::function<void()>& handler) const {
+void TForm::Dispatch(const std::function<void()>& handler) const {
   if (!handler) return;
   try {
     handler();

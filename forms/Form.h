@@ -62,7 +62,7 @@ class TForm {
   void Insert(TControl& control) { controls_.push_back(&control); }
 
   TControl* ControlAt(Point at) const;
-  void Run(const std::function<void()>& handler) const;
+  void Dispatch(const std::function<void()>& handler) const;
 
   TApplication& application_;
   std::unique_ptr<TFormHost> host_;

@@ -9,10 +9,10 @@ TLabel::TLabel(TForm& parent, const Rect& bounds, std::string caption, TFont fon
 
 void TLabel::SetCaption(std::string caption) {
   if (caption == caption_) return;
-  Invalidate();
+  const Rect before = Bounds();
   caption_ = std::move(caption);
-  AdjustSize();
-  Invalidate();
+  AdjustSize();  // repaints both places when the size changes
+  if (Bounds() == before) Invalidate();
 }
 
 void TLabel::Paint(TCanvas& canvas) const {

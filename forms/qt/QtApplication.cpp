@@ -9,6 +9,9 @@ namespace forms::qt {
 QtApplication::QtApplication(int& argc, char** argv)
     : TApplication(TitleFromExecutable(argc > 0 ? argv[0] : "")), qt_(argc, argv) {}
 
+// The windows must go while Qt is still there.
+QtApplication::~QtApplication() { ReleaseForms(); }
+
 QWidget& QtApplication::WindowOf(const TForm& form) {
   return *static_cast<QtFormWindow*>(form.Host());
 }

@@ -14,6 +14,7 @@ class QtApplication : public TApplication {
  public:
   // argc and argv stay Qt's: it takes its own options from them.
   QtApplication(int& argc, char** argv);
+  ~QtApplication() override;
 
   // The toolkit window that shows `form`.
   static QWidget& WindowOf(const TForm& form);

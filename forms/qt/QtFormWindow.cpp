@@ -57,12 +57,13 @@ int QtFormWindow::TextWidth(std::string_view text, const TFont& font) const {
       .horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
+// One pass over the bounding rectangle: Qt clips it to the changed region, and
+// no control is drawn twice, which would thicken antialiased text.
 void QtFormWindow::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   QtCanvas canvas(painter);
-  for (const QRect& area : event->region()) {
-    form_.Paint(canvas, {area.x(), area.y(), area.width(), area.height()});
-  }
+  const QRect area = event->rect();
+  form_.Paint(canvas, {area.x(), area.y(), area.width(), area.height()});
 }
 
 void QtFormWindow::mousePressEvent(QMouseEvent* event) {

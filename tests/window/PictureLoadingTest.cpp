@@ -15,11 +15,11 @@
 #include <system_error>
 #include <vector>
 
-#include "forms/Application.h"
 #include "forms/BitmapFile.h"
 #include "forms/Form.h"
 #include "forms/Image.h"
 #include "forms/Platform.h"
+#include "tests/forms/FakeFrontEnd.h"
 #include "tests/support/BitmapWriter.h"
 #include "tests/support/SampleBitmaps.h"
 #include "window/PictureFiles.h"
@@ -49,17 +49,6 @@ void WriteFile(const fs::path& path, const Bytes& bytes) {
   ASSERT_TRUE(out.good()) << "cannot write " << path;
 }
 
-// Forms need an application; nothing here reaches its front end.
-class NoFrontEnd final : public forms::TApplication {
- public:
-  NoFrontEnd() : TApplication("Picture loading") {}
-
- protected:
-  std::unique_ptr<forms::TFormHost> MakeHost(forms::TForm&) override { return nullptr; }
-  int RunLoop(forms::TForm&) override { return 0; }
-  void ShowErrorBox(const std::string&, const std::string&) override {}
-};
-
 // Runs each test in a fresh working folder holding an empty "graph".
 class PictureLoading : public ::testing::Test {
  protected:
@@ -88,7 +77,7 @@ class PictureLoading : public ::testing::Test {
   }
 
   const std::string path_ = PortraitFile(Portrait::Malok, PortraitState::Normal);
-  NoFrontEnd application_;
+  FakeApplication application_;
   forms::TForm form_{application_};
   forms::TImage image_{form_, {0, 0, 3, 2}, false};
   forms::TImage transparentImage_{form_, {0, 0, 3, 2}, true};

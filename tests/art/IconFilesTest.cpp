@@ -1,0 +1,57 @@
+// The program icon: three PNG sizes with clean 1-bit transparency, and one .ico holding all three.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <set>
+#include <string>
+
+#include "ArtFileReader.h"
+
+namespace {
+
+class IconPng : public ::testing::TestWithParam<int> {};
+
+TEST_P(IconPng, IsSquareOfItsSizeWithBinaryAlpha) {
+  const int size = GetParam();
+  const QImage icon(QString::fromStdString(
+      sourcePath("app/icons/vandrel-" + std::to_string(size) + ".png").string()));
+  ASSERT_FALSE(icon.isNull());
+  EXPECT_EQ(icon.width(), size);
+  EXPECT_EQ(icon.height(), size);
+
+  int opaque = 0;
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      const int alpha = qAlpha(icon.pixel(x, y));
+      EXPECT_TRUE(alpha == 0 || alpha == 255) << "alpha " << alpha << " at " << x << "," << y;
+      opaque += alpha == 255;
+    }
+  }
+  EXPECT_GT(opaque, size * size / 2);
+  EXPECT_EQ(qAlpha(icon.pixel(size / 2, size / 2)), 255);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachSize, IconPng, ::testing::Values(16, 32, 48));
+
+TEST(IconIco, HoldsThe16_32And48PixelImages) {
+  const std::vector<std::uint8_t> bytes = readBytes(sourcePath("app/icons/vandrel.ico"));
+  ASSERT_GE(bytes.size(), 6u);
+  EXPECT_EQ(le16(bytes, 0), 0u);
+  EXPECT_EQ(le16(bytes, 2), 1u);  // an icon, not a cursor
+  ASSERT_EQ(le16(bytes, 4), 3u);
+
+  std::set<std::uint32_t> sizes;
+  for (std::size_t entry = 0; entry < 3; ++entry) {
+    const std::size_t at = 6 + entry * 16;
+    const std::uint32_t width = bytes.at(at);
+    EXPECT_EQ(bytes.at(at + 1), width);
+    sizes.insert(width);
+    const std::uint32_t length = le32(bytes, at + 8);
+    const std::uint32_t offset = le32(bytes, at + 12);
+    ASSERT_LE(offset + length, bytes.size());
+    EXPECT_EQ(le32(bytes, offset + 4), width);  // the image's own header agrees
+  }
+  EXPECT_EQ(sizes, (std::set<std::uint32_t>{16, 32, 48}));
+}
+
+}  // namespace

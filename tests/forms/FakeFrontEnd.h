@@ -1,0 +1,39 @@
+// A front end that records instead of showing: for testing the forms core
+// without any toolkit.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "forms/Application.h"
+
+class FakeHost final : public forms::TFormHost {
+ public:
+  explicit FakeHost(std::vector<forms::Rect>& invalidated) : invalidated_(invalidated) {}
+  void Invalidate(const forms::Rect& area) override { invalidated_.push_back(area); }
+  // Every character is six pixels wide.
+  int TextWidth(std::string_view text, const forms::TFont&) const override {
+    return static_cast<int>(text.size()) * 6;
+  }
+
+ private:
+  std::vector<forms::Rect>& invalidated_;
+};
+
+class FakeApplication final : public forms::TApplication {
+ public:
+  FakeApplication() : TApplication("Fake") {}
+
+  std::vector<std::string> errorBoxes;  // "title: message"
+  std::vector<forms::Rect> invalidated;
+
+ protected:
+  std::unique_ptr<forms::TFormHost> MakeHost(forms::TForm&) override {
+    return std::make_unique<FakeHost>(invalidated);
+  }
+  int RunLoop(forms::TForm&) override { return 0; }
+  void ShowErrorBox(const std::string& title, const std::string& message) override {
+    errorBoxes.push_back(title + ": " + message);
+  }
+};

@@ -1,0 +1,12 @@
+// Encodes a picture as a plain 24-bit bottom-up BMP, byte for byte the same on every run.
+#pragma once
+
+#include <QImage>
+
+#include "Bytes.h"
+
+namespace artgen {
+
+Bytes encodeBmp(const QImage& image);
+
+}  // namespace artgen

@@ -1,0 +1,66 @@
+// The list of outputs. Portrait files are named <stem>_<state>.bmp with states 1..3.
+#include "Catalog.h"
+
+#include <fstream>
+#include <iostream>
+
+#include "Background.h"
+#include "BmpWriter.h"
+#include "Decorations.h"
+#include "IcoWriter.h"
+#include "Icon.h"
+#include "PngWriter.h"
+#include "Portraits.h"
+
+namespace artgen {
+
+namespace {
+
+bool writeFile(const std::filesystem::path& file, const Bytes& bytes) {
+  std::error_code error;
+  std::filesystem::create_directories(file.parent_path(), error);
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
+  if (out) return true;
+  std::cerr << "artgen: cannot write " << file.string() << '\n';
+  return false;
+}
+
+}  // namespace
+
+std::vector<NamedBitmap> allBitmaps() {
+  std::vector<NamedBitmap> bitmaps;
+  for (const Portrait& portrait : Portraits) {
+    for (const PortraitState state :
+         {PortraitState::Normal, PortraitState::Hover, PortraitState::Selected}) {
+      bitmaps.push_back({"graph/" + std::string(portrait.stem) + "_" +
+                             std::to_string(static_cast<int>(state)) + ".bmp",
+                         renderPortrait(portrait, state)});
+    }
+  }
+  bitmaps.push_back({"graph/vandrel.bmp", renderBackground()});
+  bitmaps.push_back({"window/builtin/TrubaHor.bmp", renderHorizontalPipe()});
+  bitmaps.push_back({"window/builtin/TrubaLeft.bmp", renderLeftPipe()});
+  bitmaps.push_back({"window/builtin/TrubaRight.bmp", renderRightPipe()});
+  bitmaps.push_back({"window/builtin/LogoVandrel.bmp", renderNamePlaque()});
+  bitmaps.push_back({"window/builtin/LogoPellory.bmp", renderMakerPlaque()});
+  return bitmaps;
+}
+
+bool writeArtwork(const std::filesystem::path& root) {
+  bool ok = true;
+  for (const NamedBitmap& bitmap : allBitmaps())
+    ok = writeFile(root / bitmap.path, encodeBmp(bitmap.image)) && ok;
+
+  std::vector<QImage> icons;
+  for (const int size : IconSizes) {
+    icons.push_back(renderIcon(size));
+    const std::string name = "vandrel-" + std::to_string(size) + ".png";
+    ok = writeFile(root / "app/icons" / name, encodePng(icons.back())) && ok;
+  }
+  ok = writeFile(root / "app/icons/vandrel.ico", encodeIco(icons)) && ok;
+  return ok;
+}
+
+}  // namespace artgen

@@ -1,0 +1,68 @@
+// The icon container: a directory, then one bottom-up BGRA bitmap plus AND mask per size.
+#include "IcoWriter.h"
+
+namespace artgen {
+
+namespace {
+
+constexpr std::uint32_t DirectorySize = 6;
+constexpr std::uint32_t EntrySize = 16;
+
+Bytes encodeEntry(const QImage& image) {
+  const int size = image.width();
+  const int maskRowBytes = ((size + 31) / 32) * 4;
+  Bytes out;
+  putLe32(out, 40);
+  putLe32(out, static_cast<std::uint32_t>(size));
+  putLe32(out, static_cast<std::uint32_t>(size * 2));  // colour rows plus mask rows
+  putLe16(out, 1);
+  putLe16(out, 32);
+  putLe32(out, 0);
+  putLe32(out, static_cast<std::uint32_t>(size * size * 4 + maskRowBytes * size));
+  for (int i = 0; i < 4; ++i) putLe32(out, 0);
+
+  for (int y = size - 1; y >= 0; --y) {
+    for (int x = 0; x < size; ++x) {
+      const QRgb pixel = image.pixel(x, y);
+      out.insert(
+          out.end(),
+          {static_cast<std::uint8_t>(qBlue(pixel)), static_cast<std::uint8_t>(qGreen(pixel)),
+           static_cast<std::uint8_t>(qRed(pixel)), static_cast<std::uint8_t>(qAlpha(pixel))});
+    }
+  }
+  for (int y = size - 1; y >= 0; --y) {
+    Bytes row(static_cast<std::size_t>(maskRowBytes), 0);
+    for (int x = 0; x < size; ++x) {
+      if (qAlpha(image.pixel(x, y)) == 0) row[static_cast<std::size_t>(x / 8)] |= 0x80u >> (x % 8);
+    }
+    out.insert(out.end(), row.begin(), row.end());
+  }
+  return out;
+}
+
+}  // namespace
+
+Bytes encodeIco(const std::vector<QImage>& images) {
+  Bytes out;
+  putLe16(out, 0);
+  putLe16(out, 1);  // icon, not cursor
+  putLe16(out, static_cast<std::uint32_t>(images.size()));
+
+  std::vector<Bytes> entries;
+  for (const QImage& image : images) entries.push_back(encodeEntry(image));
+
+  auto offset = static_cast<std::uint32_t>(DirectorySize + EntrySize * images.size());
+  for (std::size_t i = 0; i < images.size(); ++i) {
+    const auto size = static_cast<std::uint8_t>(images[i].width() % 256);
+    out.insert(out.end(), {size, size, 0, 0});
+    putLe16(out, 1);
+    putLe16(out, 32);
+    putLe32(out, static_cast<std::uint32_t>(entries[i].size()));
+    putLe32(out, offset);
+    offset += static_cast<std::uint32_t>(entries[i].size());
+  }
+  for (const Bytes& entry : entries) out.insert(out.end(), entry.begin(), entry.end());
+  return out;
+}
+
+}  // namespace artgen

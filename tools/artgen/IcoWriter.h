@@ -1,0 +1,14 @@
+// Packs several square pictures into one Windows icon file.
+#pragma once
+
+#include <QImage>
+#include <vector>
+
+#include "Bytes.h"
+
+namespace artgen {
+
+// Each image becomes a 32-bit DIB entry with its AND mask taken from the alpha channel.
+Bytes encodeIco(const std::vector<QImage>& images);
+
+}  // namespace artgen

@@ -1,0 +1,14 @@
+// The program's emblem: a blue-rimmed disc with a glowing V, drawn afresh for each size.
+#pragma once
+
+#include <QImage>
+#include <array>
+
+namespace artgen {
+
+inline constexpr std::array<int, 3> IconSizes{16, 32, 48};
+
+// Outside the disc the alpha is 0, inside 255; no partial alpha.
+QImage renderIcon(int size);
+
+}  // namespace artgen

@@ -1,0 +1,28 @@
+// The ten portraits: which file, how big, where the window shows it, and what it depicts.
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QSize>
+#include <array>
+#include <string_view>
+
+#include "Medallion.h"
+
+namespace artgen {
+
+struct Portrait {
+  std::string_view stem;  // file name without the _<state>.bmp ending
+  QSize size;
+  QPoint at;  // top-left in the window's client area
+  FrameShape shape;
+  QRgb tint;  // the field's colour behind the figure
+  ArtFunction art;
+};
+
+// Races first (upper arc, left to right), then professions (lower arc, left to right).
+extern const std::array<Portrait, 10> Portraits;
+
+QImage renderPortrait(const Portrait& portrait, PortraitState state);
+
+}  // namespace artgen

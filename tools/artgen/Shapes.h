@@ -1,0 +1,17 @@
+// Small path builders the pictures share.
+#pragma once
+
+#include <QPainterPath>
+#include <QPointF>
+#include <QRectF>
+#include <initializer_list>
+
+namespace artgen {
+
+QPainterPath polygon(std::initializer_list<QPointF> points);
+QPainterPath ellipse(QPointF centre, qreal rx, qreal ry);
+// A rectangle with its four corners cut off at 45 degrees.
+QPainterPath chamfered(const QRectF& rect, qreal cut);
+QPainterPath star(QPointF centre, qreal outer, qreal inner, int points = 5);
+
+}  // namespace artgen
