@@ -20,7 +20,8 @@ TDibSection::TDibSection(int width, int height) : width_(width), height_(height)
   void* bits = nullptr;
   dc_ = CreateCompatibleDC(nullptr);
   bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  if (bitmap_ == nullptr) {
+  if (dc_ == nullptr || bitmap_ == nullptr) {
+    if (bitmap_ != nullptr) DeleteObject(bitmap_);
     if (dc_ != nullptr) DeleteDC(dc_);
     throw std::runtime_error("Out of system resources");
   }

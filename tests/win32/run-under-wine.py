@@ -40,6 +40,7 @@ BACKGROUND_AT = (11, 1)
 ATTITUDE_LABELS = [(270, 196 + 25 * row, 90, 13) for row in range(5)]
 CALM_SPOT = (280, 330)  # background only: no control answers the pointer there
 CLIENT_SIZE = (534, 508)
+POSITION = (147, 8)  # the outer top-left corner
 BLACK = (0, 0, 0)  # the form's colour, COLOR_WINDOWTEXT, under Wine
 
 
@@ -163,10 +164,15 @@ def choosing_a_pair(desktop, folder):
 
     program = Program(desktop, folder)
     window = program.main_window()
-    geometry = desktop.tool("getwindowgeometry", "--shell", window)
-    assert f"WIDTH={CLIENT_SIZE[0]}" in geometry and f"HEIGHT={CLIENT_SIZE[1]}" in geometry, \
-        f"client area of {CLIENT_SIZE}: {geometry}"
-    print("ok      the main window VANDREL has a client area of 534 x 508")
+    geometry = dict(line.split("=") for line in
+                    desktop.tool("getwindowgeometry", "--shell", window))
+    assert (int(geometry["WIDTH"]), int(geometry["HEIGHT"])) == CLIENT_SIZE, \
+        f"a client area of {CLIENT_SIZE}: {geometry}"
+    # Without a window manager the X window is the client area, inside Wine's frame.
+    x, y = int(geometry["X"]), int(geometry["Y"])
+    assert POSITION[0] < x < POSITION[0] + 10 and POSITION[1] + 10 < y < POSITION[1] + 40, \
+        f"the window's outer corner at {POSITION}: its client area is at {x}, {y}"
+    print("ok      the main window VANDREL stands at 147, 8 with a client area of 534 x 508")
     screen = program.wait_until_shown("ten calm portraits", states())
     print("ok      every portrait shows its calm picture")
     for name, (stem, (left, top, _, _)) in PORTRAITS.items():
