@@ -1,6 +1,6 @@
-// Naming and reading picture files on Windows. Only files on disk are read: a pipe or a
-// device could block or never end. A folder does not open at all, since it
-// is opened without FILE_FLAG_BACKUP_SEMANTICS: the system refuses it itself.
+// Naming and reading picture files on Windows. Only files on disk are read:
+// a pipe or a device could block or never end. A folder does not open at all
+// without FILE_FLAG_BACKUP_SEMANTICS: the system refuses it itself.
 #include <algorithm>
 
 #include "forms/Platform.h"
