@@ -19,10 +19,44 @@ enum Compression : std::uint32_t { Rgb = 0, Rle8 = 1, Rle4 = 2, BitFields = 3 };
 constexpr std::size_t FileHeaderSize = 14;
 constexpr std::size_t CoreHeaderSize = 12;  // the old OS/2 header with 16-bit sizes
 constexpr std::size_t InfoHeaderSize = 40;
+constexpr std::size_t Os2InfoHeaderSize = 64;  // where compression 3 means Huffman coding
 constexpr std::size_t LargestHeaderSize = 124;
+constexpr std::size_t BitFieldMasksSize = 12;  // follow a 40-byte header; larger ones hold them
 
 void Require(bool condition) {
   if (!condition) throw InvalidBitmap();
+}
+
+// Walks a run-length encoded pixel array. Decoders leave whatever the stream
+// does not paint undefined, so each row must get exactly its width in pixels
+// and the stream must not run past the end of the file.
+void CheckRunLengths(std::span<const std::uint8_t> stream, std::int64_t width, std::int64_t height,
+                     bool fourBits) {
+  std::int64_t x = 0;
+  std::int64_t y = 0;
+  std::size_t at = 0;
+  while (at + 2 <= stream.size()) {
+    const std::uint8_t count = stream[at];
+    const std::uint8_t value = stream[at + 1];
+    at += 2;
+    if (count > 0) {
+      x += count;
+    } else if (value == 0) {  // end of line
+      Require(x == width);
+      x = 0;
+      ++y;
+    } else if (value == 1) {  // end of bitmap
+      break;
+    } else {
+      // A delta (2) jumps over pixels; 3 and more is a run of literal pixels.
+      Require(value >= 3);
+      const std::size_t bytes = fourBits ? (value + 1u) / 2 : value;
+      at += bytes + bytes % 2;
+      Require(at <= stream.size());
+      x += value;
+    }
+  }
+  Require(y == height ? x == 0 : y == height - 1 && x == width);
 }
 
 }  // namespace
@@ -40,6 +74,7 @@ void CheckBitmapFile(std::span<const std::uint8_t> file) {
   std::int64_t height = 0;
   std::uint32_t bitCount = 0;
   std::uint32_t compression = Rgb;
+  std::uint32_t coloursUsed = 0;
   if (core) {
     width = Read16(file, 18);
     height = Read16(file, 20);
@@ -49,6 +84,7 @@ void CheckBitmapFile(std::span<const std::uint8_t> file) {
     height = static_cast<std::int32_t>(Read32(file, 22));
     bitCount = Read16(file, 28);
     compression = Read32(file, 30);
+    coloursUsed = Read32(file, 46);
   }
   const bool topDown = height < 0;
   if (topDown) height = -height;
@@ -60,13 +96,28 @@ void CheckBitmapFile(std::span<const std::uint8_t> file) {
       Require(bitCount == 1 || bitCount == 4 || bitCount == 8 || bitCount == 16 || bitCount == 24 ||
               bitCount == 32);
       break;
-    case BitFields: Require(bitCount == 16 || bitCount == 32); break;
+    case BitFields:
+      Require((bitCount == 16 || bitCount == 32) && headerSize != Os2InfoHeaderSize);
+      break;
     case Rle8: Require(bitCount == 8 && !topDown); break;
     case Rle4: Require(bitCount == 4 && !topDown); break;
     default: Require(false);
   }
-  Require(pixelsAt >= FileHeaderSize + headerSize && pixelsAt <= file.size());
-  if (compression == Rgb || compression == BitFields) {
+
+  // Decoders read the masks and the palette in full and never seek back, so
+  // pixels that start inside them would be read short.
+  std::size_t tableSize = 0;
+  if (compression == BitFields && headerSize == InfoHeaderSize) tableSize = BitFieldMasksSize;
+  if (bitCount <= 8) {
+    const std::uint32_t colours = coloursUsed == 0 ? 1u << bitCount : coloursUsed;
+    Require(colours <= 1u << bitCount);
+    tableSize = colours * (core ? 3 : 4);
+  }
+  Require(pixelsAt >= FileHeaderSize + headerSize + tableSize && pixelsAt <= file.size());
+
+  if (compression == Rle8 || compression == Rle4) {
+    CheckRunLengths(file.subspan(pixelsAt), width, height, compression == Rle4);
+  } else {
     const std::int64_t stride = (width * bitCount + 31) / 32 * 4;
     Require(static_cast<std::int64_t>(file.size() - pixelsAt) >= stride * height);
   }

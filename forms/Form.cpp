@@ -1,7 +1,7 @@
 #include "forms/Form.h"
 
+#include <algorithm>
 #include <exception>
-#include <ranges>
 
 #include "forms/Application.h"
 #include "forms/Control.h"
@@ -48,10 +48,12 @@ void TForm::Invalidate(const Rect& area) const {
 }
 
 TControl* TForm::ControlAt(Point at) const {
-  for (TControl* control : controls_ | std::views::reverse) {
-    if (control->Bounds().Contains(at)) return control;
-  }
-  return nullptr;
+  // Reverse iterators rather than views::reverse, which clang 14 cannot
+  // compile with libstdc++ 12, and the fuzz build uses clang.
+  const auto top =
+      std::find_if(controls_.rbegin(), controls_.rend(),
+                   [at](const TControl* control) { return control->Bounds().Contains(at); });
+  return top == controls_.rend() ? nullptr : *top;
 }
 
 void TForm::Dispatch(const std::function<void()>& handler) const {

@@ -13,6 +13,10 @@
 
 namespace forms {
 
+// The absolute, normalised form of `path` (relative to the working directory),
+// as the system writes it.
+std::string FullPath(const std::string& path);
+
 // Reads the regular file at `fullPath`, but no more than `limit` + 1 bytes, so
 // that a caller can tell a file that is too large. Anything that is not a
 // regular file is refused: a FIFO or a device could block or never end.

@@ -1,7 +1,6 @@
 #include "window/PictureFiles.h"
 
 #include <array>
-#include <filesystem>
 
 #include "forms/BitmapFile.h"
 #include "forms/Platform.h"
@@ -21,7 +20,7 @@ std::string PortraitFile(Portrait portrait, PortraitState state) {
 }
 
 void Load(forms::TImage& image, const std::string& path) {
-  const std::string fullPath = std::filesystem::absolute(path).lexically_normal().string();
+  const std::string fullPath = forms::FullPath(path);
   const std::vector<std::uint8_t> file =
       forms::ReadRegularFile(fullPath, forms::MaxBitmapFileBytes);
   forms::CheckBitmapFile(file);

@@ -1,4 +1,4 @@
-// Reading picture files on POSIX systems. Qt's QFile would block on a FIFO,
+// Naming and reading picture files on POSIX systems. Qt's QFile would block on a FIFO,
 // so the file is opened without blocking and checked before it is read.
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 
 #include "forms/Platform.h"
 
@@ -29,6 +30,10 @@ class FileDescriptor {
 };
 
 }  // namespace
+
+std::string FullPath(const std::string& path) {
+  return std::filesystem::absolute(path).lexically_normal().string();
+}
 
 std::vector<std::uint8_t> ReadRegularFile(const std::string& fullPath, std::size_t limit) {
   const FileDescriptor file(::open(fullPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));

@@ -1,4 +1,5 @@
-// The key check flood-fills from the border: key pixels it cannot reach sit inside the shape.
+// The key check flood-fills from the border: key pixels it cannot reach sit inside the shape,
+// where they are allowed only as windows onto the pictures painted beneath.
 #include "ArtFileReader.h"
 
 #include <fstream>
@@ -55,7 +56,44 @@ KeyAreas measureKey(const QImage& image) {
     reach(x, y - 1);
   }
   for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) isKey(x, y) ? ++areas.keyPixels : ++areas.opaquePixels;
+    for (int x = 0; x < width; ++x) {
+      if (!isKey(x, y)) {
+        ++areas.opaquePixels;
+        continue;
+      }
+      ++areas.keyPixels;
+      if (!reached[static_cast<std::size_t>(y * width + x)]) areas.enclosed.emplace_back(x, y);
+    }
   }
   return areas;
+}
+
+SeeThrough compareSeeThrough(const QImage& image, const std::vector<Underlay>& underlays) {
+  const int width = image.width();
+  const QRect bounds = image.rect();
+  std::vector<bool> beneath(static_cast<std::size_t>(width * image.height()), false);
+  for (const Underlay& underlay : underlays) {
+    const QImage& picture = underlay.picture;
+    const QRgb key = picture.pixel(0, picture.height() - 1);
+    for (int y = 0; y < picture.height(); ++y) {
+      for (int x = 0; x < picture.width(); ++x) {
+        const QPoint at = underlay.at + QPoint(x, y);
+        if (!bounds.contains(at) || (underlay.keyed && picture.pixel(x, y) == key)) continue;
+        beneath[static_cast<std::size_t>(at.y() * width + at.x())] = true;
+      }
+    }
+  }
+
+  SeeThrough result;
+  for (const QPoint at : measureKey(image).enclosed) {
+    if (!beneath[static_cast<std::size_t>(at.y() * width + at.x())]) result.strays.push_back(at);
+  }
+  const QRgb key = image.pixel(0, image.height() - 1);
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < width; ++x) {
+      if (beneath[static_cast<std::size_t>(y * width + x)] && image.pixel(x, y) != key)
+        result.hidden.emplace_back(x, y);
+    }
+  }
+  return result;
 }

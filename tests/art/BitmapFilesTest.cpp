@@ -1,8 +1,10 @@
 // Every committed bitmap is a plain 24-bit BMP of its exact size, and in each keyed one the
-// bottom-left colour is used only for the see-through area around the shape.
+// bottom-left colour is used only for the see-through area around the shape, and, in the
+// background, for the windows through which the pipes painted beneath it show.
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPoint>
 #include <array>
 #include <ostream>
 #include <string>
@@ -12,11 +14,26 @@
 
 namespace {
 
+// A committed picture that the window paints beneath another, at `at` in that one's pixels.
+struct BeneathCase {
+  std::string path;
+  QPoint at;
+};
+
 struct BitmapCase {
   std::string path;
   int width;
   int height;
   bool keyed;
+  std::vector<BeneathCase> beneath;
+};
+
+// The window paints the three pipes first and the background over them, at these places.
+constexpr QPoint BackgroundAt{11, 1};
+const std::vector<BeneathCase> PipesBeneathBackground{
+    {"window/builtin/TrubaHor.bmp", QPoint(151, 4) - BackgroundAt},
+    {"window/builtin/TrubaRight.bmp", QPoint(464, 24) - BackgroundAt},
+    {"window/builtin/TrubaLeft.bmp", QPoint(53, 24) - BackgroundAt},
 };
 
 struct PortraitSize {
@@ -43,15 +60,18 @@ std::vector<BitmapCase> allCases() {
   for (const PortraitSize& portrait : PortraitSizes) {
     for (int state = 1; state <= 3; ++state) {
       cases.push_back({std::string("graph/") + portrait.stem + "_" + std::to_string(state) + ".bmp",
-                       portrait.width, portrait.height, true});
+                       portrait.width,
+                       portrait.height,
+                       true,
+                       {}});
     }
   }
-  cases.push_back({"graph/vandrel.bmp", 505, 497, true});
-  cases.push_back({"window/builtin/TrubaHor.bmp", 232, 14, false});
-  cases.push_back({"window/builtin/TrubaLeft.bmp", 19, 98, true});
-  cases.push_back({"window/builtin/TrubaRight.bmp", 19, 98, true});
-  cases.push_back({"window/builtin/LogoVandrel.bmp", 151, 23, false});
-  cases.push_back({"window/builtin/LogoPellory.bmp", 151, 23, false});
+  cases.push_back({"graph/vandrel.bmp", 505, 497, true, PipesBeneathBackground});
+  cases.push_back({"window/builtin/TrubaHor.bmp", 232, 14, false, {}});
+  cases.push_back({"window/builtin/TrubaLeft.bmp", 19, 98, true, {}});
+  cases.push_back({"window/builtin/TrubaRight.bmp", 19, 98, true, {}});
+  cases.push_back({"window/builtin/LogoVandrel.bmp", 151, 23, false, {}});
+  cases.push_back({"window/builtin/LogoPellory.bmp", 151, 23, false, {}});
   return cases;
 }
 
@@ -87,13 +107,43 @@ TEST_P(BitmapFile, IsAnUncompressed24BitBmpOfItsSize) {
   EXPECT_EQ(bytes.size(), 54u + rowSize * static_cast<std::uint32_t>(file.height));
 }
 
-TEST_P(KeyedBitmapFile, KeyColourOnlySurroundsTheShape) {
+QImage loadArt(const std::string& path) {
+  return QImage(QString::fromStdString(sourcePath(path).string()));
+}
+
+bool isKeyed(const std::string& path) {
+  for (const BitmapCase& file : allCases())
+    if (file.path == path) return file.keyed;
+  ADD_FAILURE() << "no such picture: " << path;
+  return false;
+}
+
+std::string listed(const std::vector<QPoint>& points) {
+  std::string text;
+  for (std::size_t i = 0; i < points.size() && i < 8; ++i)
+    text += " (" + std::to_string(points[i].x()) + "," + std::to_string(points[i].y()) + ")";
+  return points.size() > 8 ? text + " ..." : text;
+}
+
+TEST_P(KeyedBitmapFile, KeyColourOnlySurroundsTheShapeOrOpensOntoWhatLiesBeneath) {
   const BitmapCase& file = GetParam();
-  const QImage image(QString::fromStdString(sourcePath(file.path).string()));
+  const QImage image = loadArt(file.path);
   ASSERT_FALSE(image.isNull()) << file.path;
 
+  std::vector<Underlay> underlays;
+  for (const BeneathCase& beneath : file.beneath) {
+    underlays.push_back({loadArt(beneath.path), isKeyed(beneath.path), beneath.at});
+    ASSERT_FALSE(underlays.back().picture.isNull()) << beneath.path;
+  }
+  const SeeThrough seeThrough = compareSeeThrough(image, underlays);
+  EXPECT_TRUE(seeThrough.strays.empty())
+      << seeThrough.strays.size() << " key pixels inside the shape of " << file.path
+      << " over nothing beneath it:" << listed(seeThrough.strays);
+  EXPECT_TRUE(seeThrough.hidden.empty())
+      << file.path << " covers " << seeThrough.hidden.size()
+      << " pixels of what lies beneath it:" << listed(seeThrough.hidden);
+
   const KeyAreas areas = measureKey(image);
-  EXPECT_EQ(areas.outsidePixels, areas.keyPixels) << "key pixels inside the shape of " << file.path;
   EXPECT_GT(areas.opaquePixels, image.width() * image.height() * 4 / 10) << file.path;
   EXPECT_NE(image.pixel(image.width() / 2, image.height() / 2), image.pixel(0, image.height() - 1))
       << "the middle of " << file.path << " is see-through";

@@ -7,7 +7,10 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <optional>
+#include <vector>
 
+#include "Decorations.h"
 #include "Keying.h"
 #include "Layout.h"
 #include "Palette.h"
@@ -156,23 +159,70 @@ void paintStatusLamps(QPainter& painter) {
   }
 }
 
-// The vertical pipes stand on brackets braced to the frame, instead of ending in mid-air.
+// Where a pipe's foot plate (as renderLeftPipe draws it) sits on the backdrop.
+QRectF pipeFoot(QPoint pipe) {
+  return onBackground(pipe, VerticalPipeSize).adjusted(1, 87.5, -1, -2.5);
+}
+
+// Each vertical pipe's foot rests in a cradle braced to the side of the frame; the pipe
+// itself lies beneath the backdrop and shows through its window, so only the cradle's
+// cheeks and shelf around the foot are ours to draw.
 void paintPipeMounts(QPainter& painter) {
-  const qreal footY = LeftPipeAt.y() - BackgroundAt.y() + VerticalPipeSize.height() - 3.5;
   for (const QPoint pipe : {LeftPipeAt, RightPipeAt}) {
-    const qreal left = pipe.x() - BackgroundAt.x() - 4;
-    const qreal right = left + VerticalPipeSize.width() + 8;
+    const QRectF foot = pipeFoot(pipe);
+    const QRectF cradle = foot.adjusted(-3, 2, 3, 4);
     const bool onLeft = pipe.x() < WindowSize.width() / 2;
-    const qreal strutFrom = onLeft ? 5 : right;
-    const qreal strutTo = onLeft ? left : BackgroundSize.width() - 5;
-    painter.fillRect(QRectF(strutFrom, footY + 1, strutTo - strutFrom, 5),
-                     metalShine(QPointF(0, footY + 1), QPointF(0, footY + 6), Metal::Blue));
+    const qreal strutFrom = onLeft ? 5 : cradle.right();
+    const qreal strutTo = onLeft ? cradle.left() : BackgroundSize.width() - 5;
+    const qreal strutY = cradle.bottom() - 6;
+    painter.fillRect(QRectF(strutFrom, strutY, strutTo - strutFrom, 5),
+                     metalShine(QPointF(0, strutY), QPointF(0, strutY + 5), Metal::Blue));
+    painter.fillRect(QRectF(strutFrom, strutY + 5, strutTo - strutFrom, 1), QColor(2, 4, 8, 160));
     QPainterPath block;
-    block.addRoundedRect(QRectF(left, footY - 1, right - left, 9), 2, 2);
-    painter.fillPath(block, metalShine(QPointF(0, footY - 1), QPointF(0, footY + 8), Metal::Grey));
+    block.addRoundedRect(cradle, 2, 2);
+    painter.fillPath(block, metalShine(cradle.topLeft(), cradle.bottomLeft(), Metal::Grey));
     painter.strokePath(block, QPen(QColor(6, 10, 18), 1.0));
-    painter.fillRect(QRectF(left + 3, footY + 8, right - left - 6, 2), QColor(2, 4, 8, 160));
+    painter.fillRect(QRectF(cradle.left() + 3, cradle.bottom(), cradle.width() - 6, 2),
+                     QColor(2, 4, 8, 160));
+    // A short neck closes the one-pixel gap between the plaque's collar and the pipe's top.
+    const QRectF top = onBackground(pipe, VerticalPipeSize);
+    painter.fillRect(
+        QRectF(top.left() + 5, top.top() - 3, 9, 3),
+        metalShine(QPointF(top.left() + 5, 0), QPointF(top.left() + 14, 0), Metal::Grey));
   }
+}
+
+// The rail takes the place of the frame's top rim between the plaques: the rim is cut back
+// to a dark lip above it, and the rail casts a soft shadow onto the panel below.
+void paintTopRail(QPainter& painter) {
+  const QRectF rail = onBackground(HorizontalPipeAt, HorizontalPipeSize);
+  painter.fillRect(QRectF(rail.left(), 0, rail.width(), rail.top()), QColor(6, 10, 20));
+  QLinearGradient shade(QPointF(0, rail.bottom()), QPointF(0, rail.bottom() + 4));
+  shade.setColorAt(0.0, QColor(0, 0, 0, 200));
+  shade.setColorAt(1.0, QColor(0, 0, 0, 0));
+  painter.fillRect(QRectF(rail.left(), rail.bottom(), rail.width(), 4), shade);
+}
+
+// The pipes are painted before the backdrop, so they show only where it is see-through:
+// exactly where each pipe is opaque, taken from the pipes' own renderings.
+std::vector<bool> pipeWindows() {
+  std::vector<bool> open(static_cast<std::size_t>(BackgroundSize.width() * BackgroundSize.height()),
+                         false);
+  const auto cut = [&open](const QImage& pipe, QPoint at, std::optional<QRgb> key) {
+    const QPoint origin = at - BackgroundAt;
+    for (int y = 0; y < pipe.height(); ++y) {
+      for (int x = 0; x < pipe.width(); ++x) {
+        const QPoint p = origin + QPoint(x, y);
+        if (!QRect(QPoint(0, 0), BackgroundSize).contains(p)) continue;
+        if (key && pipe.pixel(x, y) == *key) continue;
+        open[static_cast<std::size_t>(p.y() * BackgroundSize.width() + p.x())] = true;
+      }
+    }
+  };
+  cut(renderHorizontalPipe(), HorizontalPipeAt, std::nullopt);
+  cut(renderLeftPipe(), LeftPipeAt, WhiteKey);
+  cut(renderRightPipe(), RightPipeAt, WhiteKey);
+  return open;
 }
 
 void paintFrame(QPainter& painter, const QRectF& area) {
@@ -205,9 +255,17 @@ QImage renderBackground() {
     paintStatusLamps(painter);
     painter.setClipping(false);
     paintFrame(painter, area);
+    paintTopRail(painter);
     paintPipeMounts(painter);
   }
-  return flattenWithKey(image, MagentaKey);
+  QImage keyed = flattenWithKey(image, MagentaKey);
+  const std::vector<bool> open = pipeWindows();
+  for (int y = 0; y < keyed.height(); ++y) {
+    for (int x = 0; x < keyed.width(); ++x) {
+      if (open[static_cast<std::size_t>(y * keyed.width() + x)]) keyed.setPixel(x, y, MagentaKey);
+    }
+  }
+  return keyed;
 }
 
 }  // namespace artgen

@@ -5,7 +5,8 @@
 
 namespace artgen {
 
-// Keyed with MagentaKey in its cut corners, where the window's black shows through.
+// Keyed with MagentaKey in its cut corners, where the window's black shows through, and in
+// windows shaped like the pipes that lie beneath it.
 QImage renderBackground();
 
 }  // namespace artgen

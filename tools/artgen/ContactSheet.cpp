@@ -22,6 +22,7 @@ using Library = std::map<std::string, QImage>;
 
 const QColor SheetColour(36, 38, 44);
 const QColor LabelColour(200, 204, 212);
+const QColor CaptionColour(192, 192, 192);
 
 void label(QPainter& painter, QPoint at, const QString& text) {
   painter.setPen(LabelColour);
@@ -37,38 +38,44 @@ QString portraitFile(const Portrait& portrait, PortraitState state) {
          "_" + QString::number(static_cast<int>(state)) + ".bmp";
 }
 
-// The window as composed at run time, with the given state for each portrait.
+// The window as composed at run time, in the program's paint order (first at the bottom),
+// with the given state for each portrait.
 QImage windowPreview(const Library& art, const std::array<PortraitState, 10>& states) {
   QImage window(WindowSize, QImage::Format_RGB32);
   window.fill(Qt::black);
   QPainter painter(&window);
-  drawKeyed(painter, QRect(BackgroundAt, BackgroundSize), art.at("graph/vandrel.bmp"));
   painter.drawImage(HorizontalPipeAt, art.at("window/builtin/TrubaHor.bmp"));
-  drawKeyed(painter, QRect(LeftPipeAt, VerticalPipeSize), art.at("window/builtin/TrubaLeft.bmp"));
   drawKeyed(painter, QRect(RightPipeAt, VerticalPipeSize), art.at("window/builtin/TrubaRight.bmp"));
-  painter.drawImage(NamePlaqueAt, art.at("window/builtin/LogoVandrel.bmp"));
-  painter.drawImage(MakerPlaqueAt, art.at("window/builtin/LogoPellory.bmp"));
+  drawKeyed(painter, QRect(LeftPipeAt, VerticalPipeSize), art.at("window/builtin/TrubaLeft.bmp"));
+  drawKeyed(painter, QRect(BackgroundAt, BackgroundSize), art.at("graph/vandrel.bmp"));
+
+  // Sample captions where the program's labels stand, in its light grey and sans serif.
+  QFont font;
+  font.setFamilies({"MS Sans Serif", "Liberation Sans", "Arimo"});
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(11);
+  painter.setFont(font);
+  painter.setPen(CaptionColour);
+  const std::array<const char*, 5> races{"Малоки:", "Пеленги:", "Люди:", "Фэяне:", "Гаальцы:"};
+  const std::array<const char*, 5> words{"Хорошее", "Отличное", "Нормальное", "Плохое",
+                                         "Враждебное"};
+  for (std::size_t i = 0; i < races.size(); ++i) {
+    const int y = CaptionRowsTop + static_cast<int>(i) * CaptionRowStep;
+    const auto text = [&](int x, const char* utf8) {
+      painter.drawText(QRect(x, y, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
+                       QString::fromUtf8(utf8));
+    };
+    text(CaptionX, races[i]);
+    text(AttitudeX, words[i]);
+  }
+
   for (std::size_t i = 0; i < Portraits.size(); ++i) {
     const Portrait& portrait = Portraits[i];
     drawKeyed(painter, QRect(portrait.at, portrait.size),
               art.at("graph/" + portraitFile(portrait, states[i]).toStdString()));
   }
-
-  // Sample captions in the program's light grey, to check they read on the backdrop.
-  QFont font("DejaVu Sans");
-  font.setPixelSize(11);
-  painter.setFont(font);
-  painter.setPen(QColor(192, 192, 192));
-  const std::array<const char*, 5> races{"Малоки", "Пеленги", "Люди", "Феяне", "Гаальцы"};
-  const std::array<const char*, 5> words{"Хорошее", "Отличное", "Нормальное", "Плохое",
-                                         "Враждебное"};
-  for (int i = 0; i < 5; ++i) {
-    const int y = CaptionTopLeft.y() + 12 + i * 22;
-    painter.drawText(QPoint(CaptionTopLeft.x(), y),
-                     QString::fromUtf8(races[static_cast<std::size_t>(i)]));
-    painter.drawText(QPoint(CaptionTopLeft.x() + 62, y),
-                     QString::fromUtf8(words[static_cast<std::size_t>(i)]));
-  }
+  painter.drawImage(NamePlaqueAt, art.at("window/builtin/LogoVandrel.bmp"));
+  painter.drawImage(MakerPlaqueAt, art.at("window/builtin/LogoPellory.bmp"));
   return window;
 }
 

@@ -20,8 +20,15 @@ inline constexpr QPoint RightPipeAt{464, 24};
 inline constexpr QPoint NamePlaqueAt{0, 0};
 inline constexpr QPoint MakerPlaqueAt{383, 0};
 
-// Where the program writes the race captions and attitude words; kept dark and calm.
-inline constexpr QPoint CaptionTopLeft{214, 196};
-inline constexpr QPoint CaptionBottomRight{345, 309};
+// Where the program writes the race captions and attitude words, five rows of 13 px labels;
+// the widest word ends near x 336. The backdrop keeps this area dark and calm.
+inline constexpr int CaptionX = 214;
+inline constexpr int AttitudeX = 270;
+inline constexpr int CaptionRowsTop = 196;
+inline constexpr int CaptionRowStep = 25;
+inline constexpr int CaptionRowHeight = 13;
+inline constexpr QPoint CaptionTopLeft{CaptionX, CaptionRowsTop};
+inline constexpr QPoint CaptionBottomRight{345,
+                                           CaptionRowsTop + 4 * CaptionRowStep + CaptionRowHeight};
 
 }  // namespace artgen

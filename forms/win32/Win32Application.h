@@ -1,0 +1,27 @@
+// The application object on the Win32 API: one Win32FormWindow per form, a
+// GetMessage loop, and a modal MessageBox as the default error box.
+#pragma once
+
+#include <memory>
+
+#include "forms/Application.h"
+#include "forms/win32/WinApi.h"
+
+namespace forms::win32 {
+
+class Win32Application : public TApplication {
+ public:
+  // The title comes from the program's file name.
+  Win32Application();
+  ~Win32Application() override;
+
+  // The toolkit window that shows `form`.
+  static HWND WindowOf(const TForm& form);
+
+ protected:
+  std::unique_ptr<TFormHost> MakeHost(TForm& form) override;
+  int RunLoop(TForm& mainForm) override;
+  void ShowErrorBox(const std::string& title, const std::string& message) override;
+};
+
+}  // namespace forms::win32

@@ -1,0 +1,32 @@
+// Paints a form into a DIB section with GDI, limited to the area being
+// painted. Pictures are blended into the pixels directly: they are
+// premultiplied already, and keyed pixels are fully transparent.
+#pragma once
+
+#include "forms/Canvas.h"
+#include "forms/win32/DibSection.h"
+#include "forms/win32/Win32Fonts.h"
+
+namespace forms::win32 {
+
+int SystemColorIndex(SystemColor color);
+
+class Win32Canvas final : public TCanvas {
+ public:
+  Win32Canvas(const TDibSection& target, TFontCache& fonts, const Rect& area);
+  Win32Canvas(const Win32Canvas&) = delete;
+  Win32Canvas& operator=(const Win32Canvas&) = delete;
+  ~Win32Canvas() override;
+
+  void Fill(const Rect& area, SystemColor color) override;
+  void Draw(Point at, const TPicture& picture, const Rect& clip) override;
+  void TextOut(Point at, std::string_view text, const TFont& font) override;
+
+ private:
+  const TDibSection& target_;
+  TFontCache& fonts_;
+  Rect area_;
+  int savedState_;
+};
+
+}  // namespace forms::win32

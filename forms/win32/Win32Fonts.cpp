@@ -1,0 +1,24 @@
+#include "forms/win32/Win32Fonts.h"
+
+#include "forms/win32/WideText.h"
+
+namespace forms::win32 {
+
+TFontCache::~TFontCache() {
+  for (const auto& [key, font] : fonts_) DeleteObject(font);
+}
+
+HFONT TFontCache::Get(const TFont& font) {
+  auto& made = fonts_[{font.name, font.height}];
+  if (made == nullptr) {
+    // A negative height asks for the character height in pixels. The captions
+    // are Russian: the Cyrillic character set makes the font mapper pick a
+    // face with those letters on any system locale.
+    made = CreateFontW(-font.height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, RUSSIAN_CHARSET,
+                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                       DEFAULT_PITCH | FF_SWISS, Widen(font.name).c_str());
+  }
+  return made;
+}
+
+}  // namespace forms::win32

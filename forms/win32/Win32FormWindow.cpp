@@ -1,0 +1,153 @@
+#include "forms/win32/Win32FormWindow.h"
+
+#include <windowsx.h>
+
+#include "forms/Application.h"
+#include "forms/win32/WideText.h"
+#include "forms/win32/Win32Canvas.h"
+
+namespace forms::win32 {
+
+namespace {
+
+constexpr DWORD Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+constexpr DWORD ExStyle = 0;
+constexpr wchar_t ClassName[] = L"TVandrelForm";
+
+Point ToPoint(LPARAM lParam) { return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
+
+const wchar_t* RegisteredClass(WNDPROC procedure) {
+  static const ATOM atom = [procedure] {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = ClassName;
+    return RegisterClassExW(&windowClass);
+  }();
+  return atom != 0 ? ClassName : nullptr;
+}
+
+HICON BuiltInIcon(const std::string& name, int sizeMetric) {
+  const int side = GetSystemMetrics(sizeMetric);
+  return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), Widen(name).c_str(), IMAGE_ICON,
+                                       side, side, LR_SHARED));
+}
+
+}  // namespace
+
+Win32FormWindow::Win32FormWindow(TForm& form)
+    : form_(form), buffer_(form.ClientSize.width, form.ClientSize.height) {
+  RECT outer{0, 0, form.ClientSize.width, form.ClientSize.height};
+  AdjustWindowRectEx(&outer, Style, FALSE, ExStyle);
+  const HWND made =
+      CreateWindowExW(ExStyle, RegisteredClass(&WindowProc), Widen(form.Caption).c_str(), Style,
+                      form.Position.x, form.Position.y, outer.right - outer.left,
+                      outer.bottom - outer.top, nullptr, nullptr, GetModuleHandleW(nullptr), this);
+  if (made == nullptr) throw std::runtime_error("Cannot create a window");
+  if (!form.Icon.empty()) {
+    SendMessageW(window_, WM_SETICON, ICON_BIG,
+                 reinterpret_cast<LPARAM>(BuiltInIcon(form.Icon, SM_CXICON)));
+    SendMessageW(window_, WM_SETICON, ICON_SMALL,
+                 reinterpret_cast<LPARAM>(BuiltInIcon(form.Icon, SM_CXSMICON)));
+  }
+}
+
+Win32FormWindow::~Win32FormWindow() {
+  if (window_ != nullptr) DestroyWindow(window_);
+}
+
+void Win32FormWindow::Invalidate(const Rect& area) {
+  const RECT rect{area.left, area.top, area.Right(), area.Bottom()};
+  InvalidateRect(window_, &rect, FALSE);
+}
+
+int Win32FormWindow::TextWidth(std::string_view text, const TFont& font) const {
+  const std::wstring wide = Widen(text);
+  const HGDIOBJ previous = SelectObject(buffer_.Dc(), fonts_.Get(font));
+  SIZE size{};
+  GetTextExtentPoint32W(buffer_.Dc(), wide.c_str(), static_cast<int>(wide.size()), &size);
+  SelectObject(buffer_.Dc(), previous);
+  return size.cx;
+}
+
+LRESULT CALLBACK Win32FormWindow::WindowProc(HWND window, UINT message, WPARAM wParam,
+                                             LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* self =
+        static_cast<Win32FormWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+    self->window_ = window;
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+  }
+  auto* self = reinterpret_cast<Win32FormWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (self == nullptr) return DefWindowProcW(window, message, wParam, lParam);
+  // Nothing may unwind through the system's frames: what escapes goes to the
+  // application's error handler like any failure of an event.
+  try {
+    return self->Handle(message, wParam, lParam);
+  } catch (const std::exception& error) {
+    self->form_.Application().HandleException(error);
+    return 0;
+  }
+}
+
+LRESULT Win32FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_GETMINMAXINFO: {
+      // The window keeps its size: it cannot be resized or maximised.
+      RECT outer{0, 0, form_.ClientSize.width, form_.ClientSize.height};
+      AdjustWindowRectEx(&outer, Style, FALSE, ExStyle);
+      auto& limits = *reinterpret_cast<MINMAXINFO*>(lParam);
+      limits.ptMinTrackSize = limits.ptMaxTrackSize =
+          limits.ptMaxSize = {outer.right - outer.left, outer.bottom - outer.top};
+      return 0;
+    }
+    case WM_ERASEBKGND: return 1;  // painting covers every pixel
+    case WM_PAINT: Paint(); return 0;
+    case WM_LBUTTONDOWN:
+      SetCapture(window_);
+      form_.MouseDown(ToPoint(lParam), MouseButton::Left);
+      return 0;
+    case WM_MOUSEMOVE: form_.MouseMove(ToPoint(lParam)); return 0;
+    case WM_LBUTTONUP:
+      // The click runs first: ReleaseCapture would end the press without it.
+      form_.MouseUp(ToPoint(lParam), MouseButton::Left);
+      ReleaseCapture();
+      return 0;
+    case WM_CAPTURECHANGED:
+      // Taken away, by an error box for one: the press ends, away from every control.
+      form_.MouseUp({-1, -1}, MouseButton::Left);
+      return 0;
+    case WM_DESTROY: PostQuitMessage(0); return 0;
+    case WM_NCDESTROY: {
+      const HWND closing = window_;
+      SetWindowLongPtrW(closing, GWLP_USERDATA, 0);
+      window_ = nullptr;
+      return DefWindowProcW(closing, message, wParam, lParam);
+    }
+    default: return DefWindowProcW(window_, message, wParam, lParam);
+  }
+}
+
+// One pass over the bounding rectangle of what changed, drawn off screen and
+// then copied: the window never shows a half-painted state.
+void Win32FormWindow::Paint() {
+  PAINTSTRUCT paint{};
+  const HDC dc = BeginPaint(window_, &paint);
+  const Rect area =
+      Rect{paint.rcPaint.left, paint.rcPaint.top, paint.rcPaint.right - paint.rcPaint.left,
+           paint.rcPaint.bottom - paint.rcPaint.top}
+          .Intersected({0, 0, buffer_.Width(), buffer_.Height()});
+  if (!area.Empty()) {
+    {
+      Win32Canvas canvas(buffer_, fonts_, area);
+      form_.Paint(canvas, area);
+    }
+    BitBlt(dc, area.left, area.top, area.width, area.height, buffer_.Dc(), area.left, area.top,
+           SRCCOPY);
+  }
+  EndPaint(window_, &paint);
+}
+
+}  // namespace forms::win32

@@ -1,0 +1,36 @@
+// The toolkit window of one form: a fixed-size overlapped window that paints
+// the form's controls through an off-screen buffer and hands the mouse to the
+// form, which routes it.
+#pragma once
+
+#include "forms/Form.h"
+#include "forms/win32/DibSection.h"
+#include "forms/win32/Win32Fonts.h"
+#include "forms/win32/WinApi.h"
+
+namespace forms::win32 {
+
+class Win32FormWindow final : public TFormHost {
+ public:
+  explicit Win32FormWindow(TForm& form);
+  Win32FormWindow(const Win32FormWindow&) = delete;
+  Win32FormWindow& operator=(const Win32FormWindow&) = delete;
+  ~Win32FormWindow() override;
+
+  HWND Handle() const { return window_; }
+
+  void Invalidate(const Rect& area) override;
+  int TextWidth(std::string_view text, const TFont& font) const override;
+
+ private:
+  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+  void Paint();
+
+  TForm& form_;
+  TDibSection buffer_;  // the client area as last painted
+  mutable TFontCache fonts_;
+  HWND window_ = nullptr;
+};
+
+}  // namespace forms::win32

@@ -1,0 +1,157 @@
+"""A private X display for one test: Xvfb on a free display number with openbox
+managing it, plus the X tools the scenarios drive it with. Knows nothing of
+the program under test."""
+
+import ctypes
+import os
+import re
+import signal
+import subprocess
+import time
+
+PR_SET_PDEATHSIG = 1
+
+
+def _die_with_parent():
+    # If the driver is killed (a CTest timeout), its X server and window
+    # manager must not outlive it.
+    ctypes.CDLL(None, use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGTERM)
+
+
+class Failure(AssertionError):
+    """A check that did not hold; its message says what was expected and seen."""
+
+
+def poll(condition, timeout, what):
+    """Calls condition() until it returns something truthy; returns that.
+
+    On timeout raises Failure with `what` and the last value seen, so the
+    failure shows how far things got."""
+    deadline = time.monotonic() + timeout
+    last = None
+    while True:
+        last = condition()
+        if last:
+            return last
+        if time.monotonic() > deadline:
+            raise Failure(f"{what} (gave up after {timeout} s; last seen: {last!r})")
+        time.sleep(0.05)
+
+
+def until(problem, timeout, what):
+    """Calls problem() until it returns None; on timeout raises Failure with
+    `what` and the last problem it described."""
+    deadline = time.monotonic() + timeout
+    while True:
+        found = problem()
+        if found is None:
+            return
+        if time.monotonic() > deadline:
+            raise Failure(f"{what}: {found} (still so after {timeout} s)")
+        time.sleep(0.05)
+
+
+class XSession:
+    """Xvfb + openbox, stopped by pid when the session closes."""
+
+    def __init__(self, scratch, width, height):
+        self.scratch, self.width, self.height = scratch, width, height
+        self.processes = []
+        self.env = dict(os.environ)
+        for name in ("XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"):
+            path = os.path.join(scratch, name.lower())
+            os.makedirs(path, mode=0o700, exist_ok=True)
+            self.env[name] = path
+        self.env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+
+        read_end, write_end = os.pipe()
+        try:
+            self.start(
+                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24",
+                 "-nolisten", "tcp", "-noreset"],
+                "xvfb.log", pass_fds=(write_end,))
+        finally:
+            os.close(write_end)
+        with os.fdopen(read_end) as display_number:
+            number = display_number.readline().strip()
+        if not number:
+            raise Failure("Xvfb did not start: " + self.log("xvfb.log"))
+        self.env["DISPLAY"] = ":" + number
+
+        self.start(["openbox", "--sm-disable"], "openbox.log")
+        poll(lambda: "window id" in self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK",
+                                             check=False),
+             10, "openbox took charge of the display")
+        # The pointer starts in the middle of the screen; keep it off every window.
+        self.run("xdotool", "mousemove", str(width - 1), str(height - 1))
+
+    def start(self, command, log, env=None, cwd=None, pass_fds=()):
+        """Starts a process on this display, its output going to `log` in the
+        scratch folder; close() ends it if it is still running."""
+        with open(os.path.join(self.scratch, log), "wb") as output:
+            process = subprocess.Popen(command, env=env or self.env, cwd=cwd,
+                                       stdin=subprocess.DEVNULL, stdout=output,
+                                       stderr=subprocess.STDOUT, pass_fds=pass_fds,
+                                       preexec_fn=_die_with_parent)
+        self.processes.append(process)
+        return process
+
+    def log(self, name):
+        with open(os.path.join(self.scratch, name), errors="replace") as log:
+            return log.read()[-3000:]
+
+    def close(self):
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+
+    def run(self, *command, check=True):
+        """Runs an X tool on this display; returns its standard output."""
+        result = subprocess.run(command, env=self.env, stdin=subprocess.DEVNULL,
+                                capture_output=True, text=True, timeout=30)
+        if check and result.returncode != 0:
+            raise Failure(f"{' '.join(command)} failed: {result.stderr.strip()}")
+        return result.stdout
+
+    def visible_windows(self, title):
+        """Ids of the mapped windows whose title is exactly `title`."""
+        found = self.run("xdotool", "search", "--onlyvisible", "--name", f"^{title}$",
+                         check=False)
+        return [int(line) for line in found.split()]
+
+    def screenshot(self):
+        """The whole screen as a Screen of 8-bit RGB pixels."""
+        data = subprocess.run(["/usr/bin/import", "-silent", "-window", "root", "-depth", "8",
+                               "ppm:-"], env=self.env, stdin=subprocess.DEVNULL,
+                              capture_output=True, check=True, timeout=30).stdout
+        return Screen.from_ppm(data)
+
+
+class Screen:
+    """A screenshot: rows of 8-bit RGB pixels, top-down."""
+
+    def __init__(self, width, height, rgb):
+        self.width, self.height, self.rgb = width, height, rgb
+
+    @staticmethod
+    def from_ppm(data):
+        # One whitespace byte ends the header; the pixels after it may look like more.
+        header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", data)
+        if header is None:
+            raise Failure(f"unexpected screenshot format: {data[:20]!r}")
+        width, height = int(header.group(1)), int(header.group(2))
+        return Screen(width, height, data[header.end():])
+
+    def at(self, x, y):
+        offset = (y * self.width + x) * 3
+        return tuple(self.rgb[offset:offset + 3])
+
+    def save_png(self, path, x, y, width, height):
+        header = f"P6 {self.width} {self.height} 255\n".encode()
+        subprocess.run(["/usr/bin/convert", "ppm:-", "-crop", f"{width}x{height}+{x}+{y}",
+                        "+repage", "-strip", path], input=header + self.rgb, check=True)

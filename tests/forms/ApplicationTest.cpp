@@ -1,0 +1,42 @@
+// The application's title, made from its executable's name, and the text its
+// error box shows.
+#include <gtest/gtest.h>
+
+#include "forms/Application.h"
+
+namespace {
+
+struct Case {
+  const char* given;
+  const char* expected;
+};
+
+TEST(TitleFromExecutable, KeepsTheFirstLetterAndLowersTheRest) {
+  const Case cases[] = {
+      {"C:\\Games\\VANDREL.EXE", "Vandrel"},
+      {"/usr/bin/vandrel", "vandrel"},
+      {"./Vandrel", "Vandrel"},
+      {"/opt/Vandrel.Tool.EXE", "Vandrel.tool"},  // only the last extension goes
+      {"/home/me/.VANDREL", ".vandrel"},          // a leading dot starts no extension
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(forms::TitleFromExecutable(c.given), c.expected) << c.given;
+}
+
+// The full stop goes after any last byte that sorts after '.': letters,
+// digits and UTF-8 alike, but also '?'; '!' and ')' sort before it.
+TEST(ErrorBoxText, EndsWithAFullStopWhenTheLastCharacterSortsAfterOne) {
+  const Case cases[] = {
+      {"No such file or directory", "No such file or directory."},
+      {"Error 42", "Error 42."},
+      {"Файл не найден", "Файл не найден."},
+      {"Really?", "Really?."},
+      {"Bitmap image is not valid.", "Bitmap image is not valid."},
+      {"Stop!", "Stop!"},
+      {"Cannot open file (busy)", "Cannot open file (busy)"},
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(forms::ErrorBoxText(c.given), c.expected) << c.given;
+}
+
+}  // namespace

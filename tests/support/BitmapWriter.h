@@ -1,0 +1,115 @@
+// Small bitmap files made byte by byte, for the picture loader's tests and the
+// fuzz corpus. Only writes; what a reader makes of the bytes is the tests' business.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <vector>
+
+namespace bitmap_writer {
+
+using Bytes = std::vector<std::uint8_t>;
+
+enum Compression : std::uint32_t { Rgb = 0, Rle8 = 1, Rle4 = 2 };
+
+struct Bitmap {
+  int width = 0;
+  int height = 0;  // as seen: the writer stores a negative height for top-down rows
+  int bitCount = 24;
+  bool topDown = false;
+  std::vector<std::uint32_t> palette = {};  // 0xRRGGBB
+  // Top row first: palette indices, or 0xRRGGBB colours for 24 and 32 bits.
+  std::vector<std::uint32_t> values = {};
+};
+
+inline void Put16(Bytes& out, std::uint32_t value) {
+  out.push_back(static_cast<std::uint8_t>(value));
+  out.push_back(static_cast<std::uint8_t>(value >> 8));
+}
+
+inline void Put32(Bytes& out, std::uint32_t value) {
+  Put16(out, value & 0xFFFF);
+  Put16(out, value >> 16);
+}
+
+inline void Put(Bytes& out, std::initializer_list<std::uint8_t> bytes) {
+  out.insert(out.end(), bytes);
+}
+
+// The rows as a BI_RGB bitmap stores them: bottom-up unless top-down, each
+// padded to four bytes; below eight bits the leftmost pixel is the highest bits.
+inline Bytes PixelArray(const Bitmap& bitmap) {
+  Bytes out;
+  for (int stored = 0; stored < bitmap.height; ++stored) {
+    const int row = bitmap.topDown ? stored : bitmap.height - 1 - stored;
+    const std::size_t rowStart = out.size();
+    int bitsUsed = 0;
+    for (int x = 0; x < bitmap.width; ++x) {
+      const std::uint32_t value = bitmap.values[static_cast<std::size_t>(row * bitmap.width + x)];
+      if (bitmap.bitCount < 8) {
+        if (bitsUsed % 8 == 0) out.push_back(0);
+        bitsUsed += bitmap.bitCount;
+        out.back() = static_cast<std::uint8_t>(out.back() | value << (8 - bitsUsed % 8) % 8);
+      } else if (bitmap.bitCount == 8) {
+        out.push_back(static_cast<std::uint8_t>(value));
+      } else {
+        Put(out, {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
+                  static_cast<std::uint8_t>(value >> 16)});
+        if (bitmap.bitCount == 32) out.push_back(0);  // the unused byte, which readers ignore
+      }
+    }
+    while ((out.size() - rowStart) % 4 != 0) out.push_back(0);
+  }
+  return out;
+}
+
+// A whole file with the 40-byte header; `pixels` as stored, in `compression`.
+inline Bytes FileOf(const Bitmap& bitmap, const Bytes& pixels, Compression compression) {
+  const auto pixelsAt = static_cast<std::uint32_t>(14 + 40 + 4 * bitmap.palette.size());
+  Bytes out;
+  Put(out, {'B', 'M'});
+  Put32(out, pixelsAt + static_cast<std::uint32_t>(pixels.size()));
+  Put32(out, 0);
+  Put32(out, pixelsAt);
+  Put32(out, 40);
+  Put32(out, static_cast<std::uint32_t>(bitmap.width));
+  Put32(out, static_cast<std::uint32_t>(bitmap.topDown ? -bitmap.height : bitmap.height));
+  Put16(out, 1);
+  Put16(out, static_cast<std::uint32_t>(bitmap.bitCount));
+  Put32(out, compression);
+  Put32(out, static_cast<std::uint32_t>(pixels.size()));
+  Put32(out, 2835);  // 72 dpi
+  Put32(out, 2835);
+  Put32(out, static_cast<std::uint32_t>(bitmap.palette.size()));
+  Put32(out, 0);
+  for (const std::uint32_t colour : bitmap.palette) Put32(out, colour);
+  out.insert(out.end(), pixels.begin(), pixels.end());
+  return out;
+}
+
+inline Bytes FileOf(const Bitmap& bitmap) { return FileOf(bitmap, PixelArray(bitmap), Rgb); }
+
+// The same picture with the old 12-byte header of 16-bit sizes and three-byte palette entries.
+inline Bytes CoreFileOf(const Bitmap& bitmap) {
+  const Bytes pixels = PixelArray(bitmap);
+  const auto pixelsAt = static_cast<std::uint32_t>(14 + 12 + 3 * bitmap.palette.size());
+  Bytes out;
+  Put(out, {'B', 'M'});
+  Put32(out, pixelsAt + static_cast<std::uint32_t>(pixels.size()));
+  Put32(out, 0);
+  Put32(out, pixelsAt);
+  Put32(out, 12);
+  Put16(out, static_cast<std::uint32_t>(bitmap.width));
+  Put16(out, static_cast<std::uint32_t>(bitmap.height));
+  Put16(out, 1);
+  Put16(out, static_cast<std::uint32_t>(bitmap.bitCount));
+  for (const std::uint32_t colour : bitmap.palette) {
+    Put(out, {static_cast<std::uint8_t>(colour), static_cast<std::uint8_t>(colour >> 8),
+              static_cast<std::uint8_t>(colour >> 16)});
+  }
+  out.insert(out.end(), pixels.begin(), pixels.end());
+  return out;
+}
+
+}  // namespace bitmap_writer

@@ -1,0 +1,74 @@
+// The small bitmaps the picture loader's tests read, also the fuzzer's seeds.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+
+#include "tests/support/BitmapWriter.h"
+
+namespace sample_bitmaps {
+
+using bitmap_writer::Bitmap;
+using bitmap_writer::Bytes;
+
+inline constexpr std::uint32_t Red = 0xFF0000;
+inline constexpr std::uint32_t Green = 0x00FF00;
+inline constexpr std::uint32_t Blue = 0x0000FF;
+inline constexpr std::uint32_t Grey = 0x808080;
+inline constexpr std::uint32_t White = 0xFFFFFF;
+inline constexpr std::uint32_t Black = 0x000000;
+
+// 3 x 2 pictures: an odd width pads every row, two rows show the row order.
+inline const Bitmap Indexed = {.width = 3,
+                               .height = 2,
+                               .bitCount = 8,
+                               .palette = {Red, Green, Blue, Grey},
+                               .values = {0, 1, 2, 3, 0, 1}};
+inline const Bitmap Monochrome = {.width = 3,
+                                  .height = 2,
+                                  .bitCount = 1,
+                                  .palette = {Black, White},
+                                  .values = {1, 0, 1, 0, 1, 0}};
+inline const Bitmap TrueColour = {
+    .width = 3,
+    .height = 2,
+    .bitCount = 24,
+    .values = {0x102030, 0x405060, 0x708090, 0xA0B0C0, 0xD0E0F0, 0x010203}};
+
+inline Bitmap WithBits(Bitmap bitmap, int bitCount) {
+  bitmap.bitCount = bitCount;
+  return bitmap;
+}
+
+inline Bitmap TopDown(Bitmap bitmap) {
+  bitmap.topDown = true;
+  return bitmap;
+}
+
+// Run-length streams for `Indexed` with its top row painted blue: the bottom
+// row first as literal pixels, then the top row as one run.
+inline const Bitmap RunLengthPicture = {.width = 3,
+                                        .height = 2,
+                                        .bitCount = 8,
+                                        .palette = Indexed.palette,
+                                        .values = {2, 2, 2, 3, 0, 1}};
+inline const Bytes Rle8Stream = {0, 3, 3, 0, 1, 0, 0, 0, 3, 2, 0, 1};
+inline const Bytes Rle4Stream = {0, 3, 0x30, 0x10, 0, 0, 3, 0x22, 0, 1};
+
+inline Bytes Rle8File(const Bytes& stream) {
+  return FileOf(RunLengthPicture, stream, bitmap_writer::Rle8);
+}
+
+inline Bytes Patched(Bytes file, std::size_t at, std::initializer_list<std::uint8_t> bytes) {
+  std::copy(bytes.begin(), bytes.end(), file.begin() + static_cast<std::ptrdiff_t>(at));
+  return file;
+}
+
+inline Bytes Cut(Bytes file, std::size_t size) {
+  file.resize(size);
+  return file;
+}
+
+}  // namespace sample_bitmaps

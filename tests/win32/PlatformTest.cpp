@@ -1,0 +1,293 @@
+// The Win32 front end's own services, run under Wine: full paths and file
+// reading with their refusals, GDI's decoding of each kind of bitmap, the
+// built-in bitmaps, and the canvas blending keyed pictures into a DIB section.
+// GoogleTest is not built for mingw: one line per check, then the counts.
+#include <cstdio>
+#include <functional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "forms/BitmapFile.h"
+#include "forms/Platform.h"
+#include "forms/win32/DibSection.h"
+#include "forms/win32/WideText.h"
+#include "forms/win32/Win32Canvas.h"
+#include "forms/win32/WinApi.h"
+
+namespace {
+
+using forms::TPicture;
+using Bytes = std::vector<std::uint8_t>;
+using Pixels = std::vector<TPicture::Pixel>;
+
+int passed = 0;
+int failed = 0;
+
+void Expect(bool condition, const std::string& what) {
+  std::printf("%s  %s\n", condition ? "ok    " : "FAILED", what.c_str());
+  ++(condition ? passed : failed);
+}
+
+// The message of what `action` throws, or "" when it throws nothing.
+std::string FailureOf(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const std::exception& error) {
+    return error.what();
+  }
+  return "";
+}
+
+std::string WorkingFolder() {
+  wchar_t folder[MAX_PATH];
+  return forms::win32::Narrow({folder, GetCurrentDirectoryW(MAX_PATH, folder)});
+}
+
+void PutFile(const std::string& path, std::span<const std::uint8_t> bytes) {
+  const HANDLE file = CreateFileW(forms::win32::Widen(path).c_str(), GENERIC_WRITE, 0, nullptr,
+                                  CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  DWORD written = 0;
+  ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+  CloseHandle(file);
+}
+
+Bytes FileBytes(const std::string& path) {
+  return forms::ReadRegularFile(path, forms::MaxBitmapFileBytes);
+}
+
+void FullPaths(const std::string& here) {
+  struct Case {
+    std::string path;
+    std::string full;
+  };
+  const Case cases[] = {
+      {"graph/malok_1.bmp", here + "\\graph\\malok_1.bmp"},
+      {"graph/../graph/./fey_2.bmp", here + "\\graph\\fey_2.bmp"},
+      {"Карта/Звёзды.bmp", here + "\\Карта\\Звёзды.bmp"},
+  };
+  for (const Case& c : cases) {
+    Expect(forms::FullPath(c.path) == c.full, "FullPath(\"" + c.path + "\") is " + c.full);
+  }
+}
+
+void Reading(const std::string& here) {
+  const std::string folder = here + "\\Карта";
+  const std::string file = folder + "\\данные.bin";
+  CreateDirectoryW(forms::win32::Widen(folder).c_str(), nullptr);
+  Bytes content(100);
+  for (std::size_t i = 0; i < content.size(); ++i) content[i] = static_cast<std::uint8_t>(i * 7);
+  PutFile(file, content);
+
+  struct Read {
+    std::size_t limit;
+    std::size_t bytes;  // limit + 1 tells the caller the file is too large
+  };
+  for (const Read& read : {Read{1000, 100}, Read{100, 100}, Read{99, 100}, Read{10, 11}}) {
+    const Bytes got = forms::ReadRegularFile(file, read.limit);
+    Expect(got.size() == read.bytes && std::equal(got.begin(), got.end(), content.begin()),
+           "a 100-byte file read with a limit of " + std::to_string(read.limit) +
+               " gives its first " + std::to_string(read.bytes) + " bytes");
+  }
+
+  // A pipe or a device could block a read or never end: they are refused
+  // once open, before anything is read.
+  const HANDLE pipe = CreateNamedPipeW(L"\\\\.\\pipe\\vandrel-platform-test", PIPE_ACCESS_DUPLEX,
+                                       PIPE_TYPE_BYTE, 1, 0, 0, 0, nullptr);
+  struct Refusal {
+    const char* what;
+    std::string path;
+    std::string reason;
+  };
+  const Refusal refusals[] = {
+      {"a missing file", folder + "\\нет.bmp", forms::win32::SystemMessage(ERROR_FILE_NOT_FOUND)},
+      {"a missing folder", here + "\\нет\\x.bmp",
+       forms::win32::SystemMessage(ERROR_PATH_NOT_FOUND)},
+      {"a folder", folder, forms::win32::SystemMessage(ERROR_ACCESS_DENIED)},
+      {"the null device", "\\\\.\\NUL", "Not a regular file"},
+      {"a named pipe", "\\\\.\\pipe\\vandrel-platform-test", "Not a regular file"},
+  };
+  for (const Refusal& refusal : refusals) {
+    const std::string expected = "Cannot open file \"" + refusal.path + "\". " + refusal.reason;
+    const std::string failure = FailureOf([&] { forms::ReadRegularFile(refusal.path, 1000); });
+    Expect(failure == expected, std::string(refusal.what) + " is refused: " + failure);
+  }
+  CloseHandle(pipe);
+  const std::string reason = refusals[0].reason;
+  Expect(!reason.empty() && reason.find_first_of("\r\n") == std::string::npos &&
+             reason.back() != '.' && reason.rfind("System error", 0) != 0,
+         "the system's words come as one line without a full stop: " + reason);
+}
+
+// A whole bitmap file from its header fields, colour table or masks, and pixel array.
+struct Bitmap {
+  std::uint32_t headerSize = 40;
+  int width = 2;
+  int height = 2;  // negative for rows stored top-down
+  std::uint16_t bitCount = 24;
+  std::uint32_t compression = BI_RGB;
+  Bytes table = {};  // the colour table, or the masks of BI_BITFIELDS
+  Bytes pixels = {};
+
+  Bytes File() const {
+    Bytes out;
+    auto put = [&out](std::uint32_t value, int bytes) {
+      for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> 8 * i));
+    };
+    const auto pixelsAt = static_cast<std::uint32_t>(14 + headerSize + table.size());
+    const bool core = headerSize == sizeof(BITMAPCOREHEADER);
+    const auto colours = static_cast<std::uint32_t>(bitCount <= 8 ? table.size() / 4 : 0);
+    const std::pair<std::uint32_t, int> fields[] = {
+        {'B' | 'M' << 8, 2},
+        {pixelsAt + static_cast<std::uint32_t>(pixels.size()), 4},
+        {0, 4},
+        {pixelsAt, 4},
+        {headerSize, 4},
+        {static_cast<std::uint32_t>(width), core ? 2 : 4},
+        {static_cast<std::uint32_t>(height), core ? 2 : 4},
+        {1, 2},
+        {bitCount, 2},
+    };
+    for (const auto& [value, bytes] : fields) put(value, bytes);
+    if (!core) {
+      for (const std::uint32_t value :
+           {compression, static_cast<std::uint32_t>(pixels.size()), 2835u, 2835u, colours, 0u}) {
+        put(value, 4);
+      }
+    }
+    out.insert(out.end(), table.begin(), table.end());
+    out.insert(out.end(), pixels.begin(), pixels.end());
+    return out;
+  }
+};
+
+// Four colours, each exact in every format below; the pictures are 2 x 2,
+// top row first: A B / C D.
+constexpr TPicture::Pixel A = 0xFFFF0000, B = 0xFF00FF00, C = 0xFF0000FF, D = 0xFFFFFFFF;
+constexpr TPicture::Pixel Black = 0xFF000000;
+const Bytes Palette = {0x00, 0x00, 0xFF, 0, 0x00, 0xFF, 0x00, 0,
+                       0xFF, 0x00, 0x00, 0, 0xFF, 0xFF, 0xFF, 0};
+
+void Decoding() {
+  struct Case {
+    const char* what;
+    Bitmap bitmap;
+    Pixels pixels;
+  };
+  // clang-format off
+  const Case cases[] = {
+    {"24 bits, bottom-up", {.pixels = {0xFF,0,0, 0xFF,0xFF,0xFF, 0,0,  0,0,0xFF, 0,0xFF,0, 0,0}}, {A, B, C, D}},
+    {"24 bits, top-down", {.height = -2, .pixels = {0,0,0xFF, 0,0xFF,0, 0,0,  0xFF,0,0, 0xFF,0xFF,0xFF, 0,0}}, {A, B, C, D}},
+    {"32 bits, the fourth byte ignored", {.bitCount = 32, .pixels = {0xFF,0,0,0, 0xFF,0xFF,0xFF,0x7F,  0,0,0xFF,0, 0,0xFF,0,0x80}}, {A, B, C, D}},
+    {"16 bits with 5-6-5 masks", {.bitCount = 16, .compression = BI_BITFIELDS,
+        .table = {0x00,0xF8,0,0, 0xE0,0x07,0,0, 0x1F,0,0,0}, .pixels = {0x1F,0x00, 0xFF,0xFF,  0x00,0xF8, 0xE0,0x07}}, {A, B, C, D}},
+    {"8 bits, four colours", {.bitCount = 8, .table = Palette, .pixels = {2,3,0,0,  0,1,0,0}}, {A, B, C, D}},
+    {"4 bits", {.bitCount = 4, .table = Palette, .pixels = {0x23,0,0,0,  0x01,0,0,0}}, {A, B, C, D}},
+    {"run-length 8 bits", {.bitCount = 8, .compression = BI_RLE8, .table = Palette,
+        .pixels = {1,2, 1,3, 0,0,  2,0, 0,1}}, {A, A, C, D}},
+    {"the old OS/2 header", {.headerSize = 12, .pixels = {0xFF,0,0, 0xFF,0xFF,0xFF, 0,0,  0,0,0xFF, 0,0xFF,0, 0,0}}, {A, B, C, D}},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    const Bytes file = c.bitmap.File();
+    TPicture picture;
+    const std::string failure = FailureOf([&] { picture = forms::DecodeBitmap(file); });
+    Expect(failure.empty() && picture.Width() == 2 && picture.Height() == 2 &&
+               Pixels(picture.Pixels().begin(), picture.Pixels().end()) == c.pixels,
+           std::string("decodes ") + c.what + (failure.empty() ? "" : ": " + failure));
+  }
+
+  // The one-bit picture keys out white, wherever white is.
+  const Bitmap oneBit{.bitCount = 1,
+                      .table = {0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0},
+                      .pixels = {0x40, 0, 0, 0, 0x80, 0, 0, 0}};
+  const TPicture picture = forms::DecodeBitmap(oneBit.File());
+  Expect(Pixels(picture.Pixels().begin(), picture.Pixels().end()) == Pixels{D, Black, Black, D} &&
+             picture.TransparentColor() == D,
+         "decodes 1 bit, whose transparent colour is white");
+}
+
+void BuiltIn(const std::string& sourceDir) {
+  for (const char* name : {"TrubaHor", "TrubaRight", "TrubaLeft", "LogoVandrel", "LogoPellory"}) {
+    const TPicture resource = forms::BuiltInBitmap(name);
+    const TPicture file =
+        forms::DecodeBitmap(FileBytes(sourceDir + "\\window\\builtin\\" + name + ".bmp"));
+    Expect(
+        !resource.Empty() && resource.Width() == file.Width() &&
+            resource.Height() == file.Height() &&
+            std::equal(resource.Pixels().begin(), resource.Pixels().end(), file.Pixels().begin()),
+        std::string("the built-in ") + name + " is the picture of its file");
+  }
+  Expect(FailureOf([] { forms::BuiltInBitmap("Nothing"); }) == "built-in bitmap Nothing is missing",
+         "a missing built-in bitmap is a fault of the build");
+}
+
+void Canvas() {
+  const COLORREF light = GetSysColor(COLOR_3DLIGHT);
+  const TPicture::Pixel F = GetRValue(light) << 16 | GetGValue(light) << 8 | GetBValue(light);
+  const TPicture::Pixel R = 0xFFFF0000, G = 0xFF00FF00, Clear = 0;
+  const TPicture picture(3, 2, {R, G, R, G, Clear, G});
+
+  struct Case {
+    const char* what;
+    forms::Rect clip;  // the control's bounds
+    forms::Rect area;  // what is being painted
+    const char* rows;  // 6 x 4 after drawing the picture at (1, 1)
+  };
+  const Case cases[] = {
+      {"a keyed pixel leaves what lies below",
+       {1, 1, 3, 2},
+       {0, 0, 6, 4},
+       "FFFFFF"
+       "FRGRFF"
+       "FGFGFF"
+       "FFFFFF"},
+      {"the control's bounds clip the picture",
+       {1, 1, 2, 2},
+       {0, 0, 6, 4},
+       "FFFFFF"
+       "FRGFFF"
+       "FGFFFF"
+       "FFFFFF"},
+      {"nothing is drawn outside the painted area",
+       {1, 1, 3, 2},
+       {0, 0, 6, 2},
+       "FFFFFF"
+       "FRGRFF"
+       "FFFFFF"
+       "FFFFFF"},
+  };
+  for (const Case& c : cases) {
+    const forms::win32::TDibSection target(6, 4);
+    forms::win32::TFontCache fonts;
+    forms::win32::Win32Canvas(target, fonts, {0, 0, 6, 4})
+        .Fill({0, 0, 6, 4}, forms::SystemColor::ThreeDLight);
+    forms::win32::Win32Canvas(target, fonts, c.area).Draw({1, 1}, picture, c.clip);
+    GdiFlush();
+    std::string rows;
+    for (const std::uint32_t pixel : target.Pixels()) {
+      const std::uint32_t rgb = pixel & 0xFFFFFF;
+      rows += rgb == (R & 0xFFFFFF) ? 'R' : rgb == (G & 0xFFFFFF) ? 'G' : rgb == F ? 'F' : '?';
+    }
+    Expect(rows == c.rows, std::string(c.what) + " (" + rows + ")");
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::printf("usage: win32_platform_tests SOURCE_DIR (as Windows names it)\n");
+    return 2;
+  }
+  const std::string here = WorkingFolder();
+  FullPaths(here);
+  Reading(here);
+  Decoding();
+  BuiltIn(argv[1]);
+  Canvas();
+  std::printf("%d passed, %d failed\n", passed, failed);
+  return failed == 0 ? 0 : 1;
+}

@@ -1,0 +1,257 @@
+#!/usr/bin/python3
+"""Unpacks the Windows zip and runs Vandrel.exe under Wine in an X server of
+its own, driven with xdotool as a user would: portraits light up under the
+pointer and stay marked when chosen, a pair fills the labels, a missing
+picture raises the error box, which goes with Return, and closing the window
+ends the program. What reached the screen is compared with the pictures'
+own pixels.
+
+Usage: run-under-wine.py ZIP SOURCE_DIR
+The last screenshot with a pair chosen is left as wine-pair.png in the
+working directory.
+"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import zipfile
+
+from wine_desktop import ISOLATED, Desktop
+
+PATIENCE = 60  # seconds an expected change may take to show under a busy Wine
+
+# Client-area bounds of the portraits, in paint order, with their file stems.
+PORTRAITS = {
+    "Malok": ("malok", (73, 150, 84, 73)),
+    "Peleng": ("peleng", (126, 75, 88, 75)),
+    "Man": ("man", (226, 55, 89, 64)),
+    "Feyan": ("fey", (326, 75, 89, 75)),
+    "Gaal": ("gaal", (383, 150, 84, 73)),
+    "Warrior": ("_warrior", (73, 284, 83, 73)),
+    "Mercenary": ("_merc", (126, 357, 88, 75)),
+    "Trader": ("_torgash", (226, 388, 89, 63)),
+    "Korsar": ("_korsar", (326, 356, 88, 75)),
+    "Pirate": ("_pirate", (383, 284, 83, 73)),
+}
+BACKGROUND_AT = (11, 1)
+ATTITUDE_LABELS = [(270, 196 + 25 * row, 90, 13) for row in range(5)]
+CALM_SPOT = (280, 330)  # background only: no control answers the pointer there
+CLIENT_SIZE = (534, 508)
+POSITION = (147, 8)  # the outer top-left corner
+BLACK = (0, 0, 0)  # the form's colour, COLOR_WINDOWTEXT, under Wine
+
+
+class Image:
+    """RGB pixels read through ImageMagick's PPM output."""
+
+    def __init__(self, ppm):
+        header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", ppm)
+        assert header, f"an 8-bit PPM: {ppm[:20]!r}"
+        self.width, self.height = int(header[1]), int(header[2])
+        self.data = ppm[header.end():]
+
+    @classmethod
+    def of_file(cls, path):
+        return cls(subprocess.run(["/usr/bin/convert", path, "ppm:-"], check=True,
+                                  capture_output=True).stdout)
+
+    def at(self, x, y):
+        i = 3 * (y * self.width + x)
+        return tuple(self.data[i:i + 3])
+
+
+def spot_of(name, graph):
+    """A pixel of the portrait where its three pictures differ from each
+    other and from the key colour, and that no other portrait overlaps."""
+    stem, (left, top, width, height) = PORTRAITS[name]
+    arts = [Image.of_file(os.path.join(graph, f"{stem}_{state}.bmp")) for state in (1, 2, 3)]
+    keys = [art.at(0, art.height - 1) for art in arts]
+    others = [bounds for other, (_, bounds) in PORTRAITS.items() if other != name]
+    for y in range(min(height, arts[0].height)):
+        for x in range(min(width, arts[0].width)):
+            colours = [art.at(x, y) for art in arts]
+            overlapped = any(l <= left + x < l + w and t <= top + y < t + h
+                             for l, t, w, h in others)
+            if (len(set(colours)) == 3 and all(c != k for c, k in zip(colours, keys))
+                    and not overlapped):
+                return (left + x, top + y), colours
+    raise AssertionError(f"no telling pixel in {name}'s pictures")
+
+
+class Program:
+    """Vandrel.exe running under Wine, seen through its windows."""
+
+    def __init__(self, desktop, folder):
+        self.desktop = desktop
+        self.process = desktop.spawn(ISOLATED + ["wine", "Vandrel.exe"], cwd=folder)
+
+    def window(self, title):
+        """The visible window of exactly that title, or None (xdotool ignores case)."""
+        for window in self.desktop.tool("search", "--onlyvisible", "--name", f"^{title}$"):
+            if self.desktop.tool("getwindowname", window) == [title]:
+                return window
+        return None
+
+    def wait_for(self, what, condition):
+        deadline = time.monotonic() + PATIENCE
+        while True:
+            result = condition()
+            if result:
+                return result
+            if self.process.poll() is not None:
+                raise AssertionError(f"the program ended (code {self.process.returncode}) "
+                                     f"while waiting for {what}")
+            if time.monotonic() > deadline:
+                raise AssertionError(f"no {what} after {PATIENCE} s")
+            time.sleep(0.1)
+
+    def main_window(self):
+        return self.wait_for("main window", lambda: self.window("VANDREL"))
+
+    def screenshot(self, file="ppm:-"):
+        return subprocess.run(["/usr/bin/import", "-window", self.main_window(), "-depth", "8", file],
+                              env=self.desktop.env, check=True, capture_output=True).stdout
+
+    def wait_until_shown(self, what, expected):
+        """Waits until every pixel of `expected` ({(x, y): colour}) is on screen."""
+        def shown():
+            screen = Image(self.screenshot())
+            return screen if all(screen.at(*at) == c for at, c in expected.items()) else None
+        return self.wait_for(what, shown)
+
+    def point(self, window, at):
+        self.desktop.tool("mousemove", "--window", window, *at)
+
+    def close(self):
+        self.point(self.main_window(), CALM_SPOT)
+        self.desktop.tool("key", "alt+F4")
+        self.wait_for("end of the program", lambda: self.process.poll() is not None or None)
+        return self.process.returncode
+
+
+def check_zip(zip_path, source_dir, root):
+    pictures = sorted(name for name in os.listdir(os.path.join(source_dir, "graph"))
+                      if name.endswith(".bmp"))
+    with zipfile.ZipFile(zip_path) as archive:
+        files = sorted(name for name in archive.namelist() if not name.endswith("/"))
+        assert files == sorted(["Vandrel/Vandrel.exe"] + ["Vandrel/graph/" + p for p in pictures]), \
+            f"the zip holds Vandrel.exe and graph/ only: {files}"
+        archive.extractall(root)
+    return os.path.join(root, "Vandrel")
+
+
+def choosing_a_pair(desktop, folder):
+    graph = os.path.join(folder, "graph")
+    spots = {name: spot_of(name, graph) for name in PORTRAITS}
+
+    def states(**chosen):
+        return {at: colours[chosen.get(name, 1) - 1] for name, (at, colours) in spots.items()}
+
+    background = Image.of_file(os.path.join(graph, "vandrel.bmp"))
+    key = background.at(0, background.height - 1)
+
+    def label_pixels(screen):
+        pixels = {}
+        for left, top, width, height in ATTITUDE_LABELS:
+            for y in range(top, top + height):
+                for x in range(left, left + width):
+                    art = background.at(x - BACKGROUND_AT[0], y - BACKGROUND_AT[1])
+                    pixels[(x, y)] = (screen.at(x, y), BLACK if art == key else art)
+        return pixels
+
+    program = Program(desktop, folder)
+    window = program.main_window()
+    geometry = dict(line.split("=") for line in
+                    desktop.tool("getwindowgeometry", "--shell", window))
+    assert (int(geometry["WIDTH"]), int(geometry["HEIGHT"])) == CLIENT_SIZE, \
+        f"a client area of {CLIENT_SIZE}: {geometry}"
+    # Without a window manager the X window is the client area, inside Wine's frame.
+    x, y = int(geometry["X"]), int(geometry["Y"])
+    assert POSITION[0] < x < POSITION[0] + 10 and POSITION[1] + 10 < y < POSITION[1] + 40, \
+        f"the window's outer corner at {POSITION}: its client area is at {x}, {y}"
+    print("ok      the main window VANDREL stands at 147, 8 with a client area of 534 x 508")
+    screen = program.wait_until_shown("ten calm portraits", states())
+    print("ok      every portrait shows its calm picture")
+    for name, (stem, (left, top, _, _)) in PORTRAITS.items():
+        calm = Image.of_file(os.path.join(graph, f"{stem}_1.bmp"))
+        assert calm.at(0, 0) == calm.at(0, calm.height - 1), f"{name}'s corner is keyed out"
+        art = background.at(left - BACKGROUND_AT[0], top - BACKGROUND_AT[1])
+        assert screen.at(left, top) == (BLACK if art == key else art), \
+            f"the background shows through {name}'s keyed corner"
+    print("ok      the background shows through the portraits' keyed corners")
+    assert all(shown == art for shown, art in label_pixels(screen).values()), \
+        "before a pair the attitude labels are empty: only the background shows there"
+
+    steps = [
+        ("Man", "hovered", dict(Man=2)),
+        ("Man", "chosen", dict(Man=3)),
+        ("Warrior", "hovered", dict(Man=3, Warrior=2)),
+        ("Warrior", "chosen", dict(Man=3, Warrior=3)),
+    ]
+    for name, action, expected in steps:
+        (x, y), _ = spots[name]
+        program.point(window, (x, y))
+        if action == "chosen":
+            desktop.tool("click", "1")
+        screen = program.wait_until_shown(f"{name} {action}", states(**expected))
+        print(f"ok      {name} {action}: the portraits show their pictures for it")
+
+    program.point(window, CALM_SPOT)
+    screen = program.wait_until_shown("the pair at rest", states(Man=3, Warrior=3))
+    pixels = label_pixels(screen)
+    for left, top, width, height in ATTITUDE_LABELS:
+        changed = sum(1 for (x, y), (shown, art) in pixels.items()
+                      if top <= y < top + height and shown != art)
+        assert changed >= 10, f"the label at {left},{top} shows a word ({changed} pixels changed)"
+    print("ok      the five attitude labels show their words")
+    program.screenshot("png:" + os.path.abspath("wine-pair.png"))
+
+    assert program.close() == 0, "closing the window ends the program with code 0"
+    print("ok      alt+F4 closes the window and ends the program")
+
+
+def starting_without_pictures(desktop, folder):
+    os.makedirs(folder)
+    shutil.copy(os.path.join(os.path.dirname(folder), "Vandrel", "Vandrel.exe"), folder)
+    program = Program(desktop, folder)
+
+    def dismiss_error_box(when):
+        box = program.wait_for(f"error box {when}", lambda: program.window("Vandrel"))
+        program.point(box, (10, 10))  # the keyboard follows the pointer without a window manager
+        desktop.tool("key", "Return")
+        program.wait_for(f"the error box {when} to go", lambda: program.window("Vandrel") is None)
+        print(f"ok      an error box titled Vandrel {when}, gone with Return")
+
+    dismiss_error_box("at start")
+    window = program.main_window()
+    (x, y), _ = spot_of("Gaal", os.path.join(os.path.dirname(folder), "Vandrel", "graph"))
+    program.point(window, (x, y))
+    dismiss_error_box("on hovering Gaal")
+    assert program.close() == 0, "closing the window ends the program with code 0"
+    print("ok      the program goes on after each error, and alt+F4 ends it")
+
+
+def main(zip_path, source_dir):
+    root = tempfile.mkdtemp(prefix="vandrel-wine-")
+    desktop = Desktop(root)
+    try:
+        folder = check_zip(zip_path, source_dir, root)
+        print("ok      the zip holds Vandrel.exe beside graph/")
+        desktop.start()
+        choosing_a_pair(desktop, folder)
+        starting_without_pictures(desktop, os.path.join(root, "empty"))
+        print("every check passed")
+        return 0
+    except AssertionError as failure:
+        print(f"FAILED  {failure}\n--- the end of Wine's log:\n{desktop.tail_of_log()}")
+        return 1
+    finally:
+        desktop.close()
+        shutil.rmtree(root, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main(*sys.argv[1:]))

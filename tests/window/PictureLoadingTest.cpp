@@ -1,0 +1,250 @@
+// Loading picture files into a picture control: the bitmap kinds it reads, the
+// hostile files it refuses and what it then says, keyed transparency, and a
+// file replaced on disk. Every file is made here, in a scratch working folder.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "forms/BitmapFile.h"
+#include "forms/Form.h"
+#include "forms/Image.h"
+#include "forms/Platform.h"
+#include "tests/forms/FakeFrontEnd.h"
+#include "tests/support/BitmapWriter.h"
+#include "tests/support/SampleBitmaps.h"
+#include "window/PictureFiles.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace sample_bitmaps;
+using forms::TPicture;
+using Pixels = std::vector<TPicture::Pixel>;
+
+constexpr TPicture::Pixel Opaque(std::uint32_t rgb) { return TPicture::Opaque | rgb; }
+
+// The picture as it should come out of the loader.
+Pixels Seen(const Bitmap& bitmap) {
+  Pixels pixels;
+  for (const std::uint32_t value : bitmap.values) {
+    pixels.push_back(Opaque(bitmap.bitCount <= 8 ? bitmap.palette[value] : value));
+  }
+  return pixels;
+}
+
+void WriteFile(const fs::path& path, const Bytes& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
+  ASSERT_TRUE(out.good()) << "cannot write " << path;
+}
+
+// Runs each test in a fresh working folder holding an empty "graph".
+class PictureLoading : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previous_ = fs::current_path();
+    std::string pattern = (fs::temp_directory_path() / "vandrel-loading-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr) << std::strerror(errno);
+    scratch_ = pattern;
+    fs::current_path(scratch_);
+    fs::create_directory("graph");
+  }
+
+  void TearDown() override {
+    fs::current_path(previous_);
+    std::error_code ignored;
+    fs::remove_all(scratch_, ignored);
+  }
+
+  static std::string FullPath(const std::string& path) {
+    return (fs::current_path() / path).string();
+  }
+
+  static Pixels PixelsOf(const forms::TImage& image) {
+    const auto pixels = image.Picture().Pixels();
+    return {pixels.begin(), pixels.end()};
+  }
+
+  const std::string path_ = PortraitFile(Portrait::Malok, PortraitState::Normal);
+  FakeApplication application_;
+  forms::TForm form_{application_};
+  forms::TImage image_{form_, {0, 0, 3, 2}, false};
+  forms::TImage transparentImage_{form_, {0, 0, 3, 2}, true};
+
+ private:
+  fs::path scratch_;
+  fs::path previous_;
+};
+
+struct Format {
+  const char* name;
+  Bytes file;
+  Pixels pixels;  // top row first
+  TPicture::Pixel key;
+};
+
+void PrintTo(const Format& format, std::ostream* out) { *out << format.name; }
+
+const Format Formats[] = {
+    {"OneBit", FileOf(Monochrome), Seen(Monochrome), Opaque(White)},
+    {"FourBits", FileOf(WithBits(Indexed, 4)), Seen(Indexed), Opaque(Grey)},
+    {"EightBitsWithPalette", FileOf(Indexed), Seen(Indexed), Opaque(Grey)},
+    {"RunLengthEightBits", Rle8File(Rle8Stream), Seen(RunLengthPicture), Opaque(Grey)},
+    {"RunLengthFourBits", FileOf(WithBits(RunLengthPicture, 4), Rle4Stream, bitmap_writer::Rle4),
+     Seen(RunLengthPicture), Opaque(Grey)},
+    {"TwentyFourBits", FileOf(TrueColour), Seen(TrueColour), Opaque(0xA0B0C0)},
+    {"ThirtyTwoBits", FileOf(WithBits(TrueColour, 32)), Seen(TrueColour), Opaque(0xA0B0C0)},
+    {"TwentyFourBitsTopDown", FileOf(TopDown(TrueColour)), Seen(TrueColour), Opaque(0xA0B0C0)},
+    {"TwentyFourBitsOldHeader", CoreFileOf(TrueColour), Seen(TrueColour), Opaque(0xA0B0C0)},
+};
+
+class PictureFormats : public PictureLoading, public ::testing::WithParamInterface<Format> {};
+
+TEST_P(PictureFormats, LoadWithTheirPixelsAndTransparentColour) {
+  const Format& format = GetParam();
+  WriteFile(path_, format.file);
+  Load(image_, path_);
+  ASSERT_EQ(image_.Picture().Width(), 3);
+  ASSERT_EQ(image_.Picture().Height(), 2);
+  EXPECT_EQ(PixelsOf(image_), format.pixels);
+  EXPECT_EQ(image_.Picture().TransparentColor(), format.key);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PictureFormats, ::testing::ValuesIn(Formats),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+enum class RefusedBy { Reader, Check, Decoder };
+
+struct Hostile {
+  const char* name;
+  std::function<void(const fs::path&)> make;
+  RefusedBy refusedBy;
+  const char* reason = "";  // the reader's, after the file name
+};
+
+void PrintTo(const Hostile& hostile, std::ostream* out) { *out << hostile.name; }
+
+std::function<void(const fs::path&)> Writes(Bytes bytes) {
+  return [bytes = std::move(bytes)](const fs::path& path) { WriteFile(path, bytes); };
+}
+
+// Far past the largest file read: reading it whole would need 64 GiB.
+constexpr std::uintmax_t HugeFileBytes = std::uintmax_t{64} << 30;
+
+const Hostile HostileFiles[] = {
+    {"Missing", [](const fs::path&) {}, RefusedBy::Reader, "No such file or directory"},
+    {"Directory", [](const fs::path& path) { fs::create_directory(path); }, RefusedBy::Reader,
+     "Is a directory"},
+    {"Fifo", [](const fs::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
+     RefusedBy::Reader, "Not a regular file"},
+    {"SymlinkToDevZero", [](const fs::path& path) { fs::create_symlink("/dev/zero", path); },
+     RefusedBy::Reader, "Not a regular file"},
+    {"Empty", Writes({}), RefusedBy::Check},
+    {"OneByte", Writes({'B'}), RefusedBy::Check},
+    {"WrongMagic", Writes(Patched(FileOf(TrueColour), 0, {'M', 'B'})), RefusedBy::Check},
+    {"TruncatedHeader", Writes(Cut(FileOf(TrueColour), 30)), RefusedBy::Check},
+    {"Declares65535By65535",
+     Writes(Patched(FileOf(TrueColour), 18, {0xFF, 0xFF, 0, 0, 0xFF, 0xFF, 0, 0})),
+     RefusedBy::Check},
+    {"HugeSparseFile",
+     [](const fs::path& path) {
+       WriteFile(path, FileOf(TrueColour));
+       fs::resize_file(path, HugeFileBytes);
+     },
+     RefusedBy::Check},
+    {"PaletteRunningIntoThePixels", Writes(Patched(FileOf(Indexed), 46, {0})), RefusedBy::Check},
+    // Qt's reader takes each of these and makes up the pixels the file lacks.
+    {"TruncatedPixels", Writes(Cut(FileOf(TrueColour), FileOf(TrueColour).size() - 1)),
+     RefusedBy::Check},
+    {"TruncatedRunLengths", Writes(Rle8File(Cut(Rle8Stream, 8))), RefusedBy::Check},
+    {"RunLengthsEndingEarly", Writes(Rle8File({0, 3, 3, 0, 1, 0, 0, 0, 1, 2, 0, 1})),
+     RefusedBy::Check},
+    {"RunLengthsSkippingPixels", Writes(Rle8File({1, 3, 0, 2, 2, 0, 0, 0, 3, 2, 0, 1})),
+     RefusedBy::Check},
+    {"BitFieldMasksMissing", Writes(Patched(FileOf(WithBits(TrueColour, 32)), 30, {3})),
+     RefusedBy::Check},
+    {"TwoColourPlanes", Writes(Patched(FileOf(TrueColour), 26, {2})), RefusedBy::Decoder},
+};
+
+class HostilePictureFiles : public PictureLoading, public ::testing::WithParamInterface<Hostile> {};
+
+TEST_P(HostilePictureFiles, AreRefusedAndTheOldPictureStays) {
+  const Hostile& hostile = GetParam();
+  hostile.make(path_);
+  const TPicture before(1, 1, {Opaque(0x123456)});
+  image_.SetPicture(before);
+  const std::string fullPath = FullPath(path_);
+  const std::string expected = hostile.refusedBy == RefusedBy::Reader
+                                   ? "Cannot open file \"" + fullPath + "\". " + hostile.reason
+                                   : "Bitmap image is not valid";
+
+  try {
+    Load(image_, path_);
+    ADD_FAILURE() << "loaded";
+  } catch (const std::runtime_error& error) {
+    EXPECT_EQ(error.what(), expected);
+  }
+  EXPECT_EQ(image_.Picture().Width(), 1);
+  EXPECT_EQ(PixelsOf(image_), Pixels{Opaque(0x123456)});
+
+  // Which stage refuses matters: the check must stop a file before it is decoded.
+  if (hostile.refusedBy != RefusedBy::Reader) {
+    const Bytes file = forms::ReadRegularFile(fullPath, forms::MaxBitmapFileBytes);
+    if (hostile.refusedBy == RefusedBy::Check) {
+      EXPECT_THROW(forms::CheckBitmapFile(file), std::runtime_error);
+    } else {
+      EXPECT_NO_THROW(forms::CheckBitmapFile(file));
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HostilePictureFiles, ::testing::ValuesIn(HostileFiles),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+struct Keying {
+  const char* name;
+  Bitmap bitmap;
+  Pixels pixels;  // as a transparent image shows them
+};
+
+void PrintTo(const Keying& keying, std::ostream* out) { *out << keying.name; }
+
+const Keying Keyings[] = {
+    {"BottomLeftColour",
+     {.width = 3, .height = 2, .bitCount = 24, .values = {Red, Grey, Blue, Grey, Green, Blue}},
+     {Opaque(Red), 0, Opaque(Blue), 0, Opaque(Green), Opaque(Blue)}},
+    {"WhiteInOneBit", Monochrome, {0, Opaque(Black), 0, Opaque(Black), 0, Opaque(Black)}},
+};
+
+class KeyedTransparency : public PictureLoading, public ::testing::WithParamInterface<Keying> {};
+
+TEST_P(KeyedTransparency, ClearsOnlyTheTransparentColour) {
+  WriteFile(path_, FileOf(GetParam().bitmap));
+  Load(transparentImage_, path_);
+  EXPECT_EQ(PixelsOf(transparentImage_), GetParam().pixels);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, KeyedTransparency, ::testing::ValuesIn(Keyings),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(PictureLoading, AFileReplacedOnDiskShowsAtTheNextLoad) {
+  WriteFile(path_, bitmap_writer::FileOf(Bitmap{.width = 1, .height = 1, .values = {Red}}));
+  Load(image_, path_);
+  ASSERT_EQ(PixelsOf(image_), Pixels{Opaque(Red)});
+  WriteFile(path_, bitmap_writer::FileOf(Bitmap{.width = 1, .height = 1, .values = {Blue}}));
+  Load(image_, path_);
+  EXPECT_EQ(PixelsOf(image_), Pixels{Opaque(Blue)});
+}
+
+}  // namespace
