@@ -7,6 +7,9 @@ TImage::TImage(TForm& parent, const Rect& bounds, bool transparent)
 
 void TImage::SetPicture(TPicture picture) {
   if (transparent_) picture.MakeTransparent();
+  // Pictures are read again at every event and most come back as they were:
+  // comparing costs far less than repainting.
+  if (picture == picture_) return;
   picture_ = std::move(picture);
   Invalidate();
 }

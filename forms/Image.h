@@ -13,7 +13,8 @@ class TImage final : public TControl {
   TImage(TForm& parent, const Rect& bounds, bool transparent);
 
   const TPicture& Picture() const { return picture_; }
-  // Takes over the picture, releasing the one shown before, and repaints.
+  // Takes over the picture, releasing the one shown before, and repaints;
+  // a picture with the same pixels as the one shown changes nothing.
   void SetPicture(TPicture picture);
 
   void Paint(TCanvas& canvas) const override;

@@ -28,6 +28,8 @@ class TPicture {
   // Makes every pixel of the transparent colour fully transparent.
   void MakeTransparent();
 
+  bool operator==(const TPicture&) const = default;
+
  private:
   int width_ = 0;
   int height_ = 0;
