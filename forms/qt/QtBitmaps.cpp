@@ -1,7 +1,7 @@
 // Bitmaps on Qt: decoding by Qt's own BMP reader, built-in bitmaps from Qt's resources.
 #include <QFile>
 #include <QImage>
-#include <cstring>
+#include <cassert>
 
 #include "forms/Platform.h"
 
@@ -12,12 +12,11 @@ TPicture DecodeBitmap(std::span<const std::uint8_t> file) {
   if (decoded.isNull()) throw InvalidBitmap();
   // RGB32 keeps every alpha byte at 0xFF: opaque premultiplied pixels as they stand.
   const QImage rgb = decoded.convertToFormat(QImage::Format_RGB32);
-  const auto width = static_cast<std::size_t>(rgb.width());
-  std::vector<TPicture::Pixel> pixels(width * static_cast<std::size_t>(rgb.height()));
-  for (int y = 0; y < rgb.height(); ++y) {
-    std::memcpy(pixels.data() + static_cast<std::size_t>(y) * width, rgb.constScanLine(y),
-                width * sizeof(TPicture::Pixel));
-  }
+  // Qt pads no row of 32-bit pixels, so the image is one run of pixels: one
+  // copy, with no zero fill before it.
+  assert(rgb.bytesPerLine() == rgb.width() * static_cast<int>(sizeof(TPicture::Pixel)));
+  const auto* first = reinterpret_cast<const TPicture::Pixel*>(rgb.constBits());
+  std::vector<TPicture::Pixel> pixels(first, first + rgb.width() * rgb.height());
   return TPicture(rgb.width(), rgb.height(), std::move(pixels), decoded.depth() == 1);
 }
 
