@@ -4,9 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
 
 #include "forms/Platform.h"
 
@@ -29,10 +31,28 @@ class FileDescriptor {
   int fd_;
 };
 
+// A relative path with no empty, "." or ".." part.
+bool IsPlainRelative(std::string_view path) {
+  if (path.empty() || path.front() == '/') return false;
+  for (std::size_t start = 0; start <= path.size();) {
+    const std::size_t end = std::min(path.find('/', start), path.size());
+    const std::string_view part = path.substr(start, end - start);
+    if (part.empty() || part == "." || part == "..") return false;
+    start = end + 1;
+  }
+  return true;
+}
+
 }  // namespace
 
+// The window names its files at every pointer movement, and normalising takes
+// longer than the rest of the work on the name. The working directory is
+// normal as the system gives it, so a plain relative path needs only the join.
 std::string FullPath(const std::string& path) {
-  return std::filesystem::absolute(path).lexically_normal().string();
+  if (!IsPlainRelative(path)) return std::filesystem::absolute(path).lexically_normal().string();
+  std::string full = std::filesystem::current_path().string();
+  if (full.back() != '/') full += '/';
+  return full + path;
 }
 
 std::vector<std::uint8_t> ReadRegularFile(const std::string& fullPath, std::size_t limit) {
