@@ -1,6 +1,8 @@
 // Bitmaps on Qt: decoding by Qt's own BMP reader, built-in bitmaps from Qt's resources.
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <cassert>
 
 #include "forms/Platform.h"
@@ -8,7 +10,16 @@
 namespace forms {
 
 TPicture DecodeBitmap(std::span<const std::uint8_t> file) {
-  const QImage decoded = QImage::fromData(file.data(), static_cast<int>(file.size()), "BMP");
+  const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(file.data()),
+                                                   static_cast<qsizetype>(file.size()));
+  QBuffer buffer;
+  buffer.setData(bytes);
+  buffer.open(QIODevice::ReadOnly);
+  // Without detection Qt goes straight to its built-in BMP reader instead of
+  // first loading every image format plugin to ask each whether it reads BMP.
+  QImageReader reader(&buffer, "BMP");
+  reader.setAutoDetectImageFormat(false);
+  const QImage decoded = reader.read();
   if (decoded.isNull()) throw InvalidBitmap();
   // RGB32 keeps every alpha byte at 0xFF: opaque premultiplied pixels as they stand.
   const QImage rgb = decoded.convertToFormat(QImage::Format_RGB32);

@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QIcon>
+#include <QImageReader>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -22,10 +23,15 @@ MouseButton ToButton(const QMouseEvent& event) {
   return event.button() == Qt::LeftButton ? MouseButton::Left : MouseButton::Other;
 }
 
+// Read as PNG outright: letting Qt detect the format would first load every
+// image format plugin, which costs more than the rest of starting up.
 QIcon BuiltInIcon(const std::string& name) {
   QIcon icon;
   for (int size : {16, 32, 48}) {
-    icon.addFile(QStringLiteral(":/icons/%1-%2.png").arg(QString::fromStdString(name)).arg(size));
+    QImageReader reader(
+        QStringLiteral(":/icons/%1-%2.png").arg(QString::fromStdString(name)).arg(size), "PNG");
+    reader.setAutoDetectImageFormat(false);
+    icon.addPixmap(QPixmap::fromImage(reader.read()));
   }
   return icon;
 }
