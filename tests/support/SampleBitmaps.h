@@ -1,4 +1,4 @@
-// The small bitmaps the picture loader's tests read, also the fuzzer's seeds.
+// The small bitmaps the picture loader's tests read, also where the fuzzer starts.
 #pragma once
 
 #include <algorithm>

@@ -23,10 +23,10 @@ namespace {
 
 constexpr qreal CornerCut = 18.0;
 
-// Stars must land in the same places on every run, hence our own fixed-seed generator.
+// Stars must land in the same places on every run, hence our own generator with a fixed start.
 class XorShift {
  public:
-  explicit XorShift(std::uint32_t seed) : state_(seed) {}
+  explicit XorShift(std::uint32_t start) : state_(start) {}
   std::uint32_t next() {
     state_ ^= state_ << 13;
     state_ ^= state_ >> 17;

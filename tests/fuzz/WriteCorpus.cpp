@@ -1,4 +1,4 @@
-// Writes the fuzzer's seed corpus into the folder given: one file for each
+// Writes the fuzzer's starting corpus into the folder given: one file for each
 // kind of bitmap the picture loader reads, from the loader tests' samples.
 #include <cstdio>
 #include <filesystem>
@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
     return 2;
   }
-  const std::vector<std::pair<std::string, Bytes>> seeds = {
+  const std::vector<std::pair<std::string, Bytes>> samples = {
       {"one-bit", FileOf(Monochrome)},
       {"four-bits", FileOf(WithBits(Indexed, 4))},
       {"eight-bits", FileOf(Indexed)},
@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
   };
   const std::filesystem::path folder = argv[1];
   std::filesystem::create_directories(folder);
-  for (const auto& [name, bytes] : seeds) {
+  for (const auto& [name, bytes] : samples) {
     std::ofstream out(folder / (name + ".bmp"), std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));
