@@ -22,8 +22,11 @@ int main(int argc, char** argv) {
       {"run-length-eight-bits", Rle8File(Rle8Stream)},
       {"run-length-four-bits",
        FileOf(WithBits(RunLengthPicture, 4), Rle4Stream, bitmap_writer::Rle4)},
+      {"sixteen-bits", FileOf(FiveBitChannels)},
+      {"sixteen-bit-fields", FileOf(SixBitGreen)},
       {"twenty-four-bits", FileOf(TrueColour)},
       {"thirty-two-bits", FileOf(WithBits(TrueColour, 32))},
+      {"thirty-two-bit-fields", FileOf(ReversedBitFields)},
       {"top-down", FileOf(TopDown(TrueColour))},
       {"old-header", CoreFileOf(TrueColour)},
   };

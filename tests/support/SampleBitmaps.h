@@ -37,6 +37,23 @@ inline const Bitmap TrueColour = {
     .bitCount = 24,
     .values = {0x102030, 0x405060, 0x708090, 0xA0B0C0, 0xD0E0F0, 0x010203}};
 
+// Five bits a channel, then five and six in bit fields; then 32-bit pixels
+// whose bit fields read the colours in the opposite order.
+inline const Bitmap FiveBitChannels = {.width = 3,
+                                       .height = 2,
+                                       .bitCount = 16,
+                                       .values = {0x7C00, 0x03E0, 0x001F, 0x4210, 0x7FFF, 0x0000}};
+inline const Bitmap SixBitGreen = {.width = 3,
+                                   .height = 2,
+                                   .bitCount = 16,
+                                   .values = {0xF800, 0x07E0, 0x001F, 0x8410, 0xFFFF, 0x0000},
+                                   .masks = {0xF800, 0x07E0, 0x001F}};
+inline const Bitmap ReversedBitFields = {.width = 3,
+                                         .height = 2,
+                                         .bitCount = 32,
+                                         .values = TrueColour.values,
+                                         .masks = {0x0000FF, 0x00FF00, 0xFF0000}};
+
 inline Bitmap WithBits(Bitmap bitmap, int bitCount) {
   bitmap.bitCount = bitCount;
   return bitmap;

@@ -22,25 +22,13 @@
 #include "tests/forms/FakeFrontEnd.h"
 #include "tests/support/BitmapWriter.h"
 #include "tests/support/SampleBitmaps.h"
+#include "tests/support/SampleFormats.h"
 #include "window/PictureFiles.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using namespace sample_bitmaps;
-using forms::TPicture;
-using Pixels = std::vector<TPicture::Pixel>;
-
-constexpr TPicture::Pixel Opaque(std::uint32_t rgb) { return TPicture::Opaque | rgb; }
-
-// The picture as it should come out of the loader.
-Pixels Seen(const Bitmap& bitmap) {
-  Pixels pixels;
-  for (const std::uint32_t value : bitmap.values) {
-    pixels.push_back(Opaque(bitmap.bitCount <= 8 ? bitmap.palette[value] : value));
-  }
-  return pixels;
-}
+using namespace sample_formats;
 
 void WriteFile(const fs::path& path, const Bytes& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -85,28 +73,6 @@ class PictureLoading : public ::testing::Test {
  private:
   fs::path scratch_;
   fs::path previous_;
-};
-
-struct Format {
-  const char* name;
-  Bytes file;
-  Pixels pixels;  // top row first
-  TPicture::Pixel key;
-};
-
-void PrintTo(const Format& format, std::ostream* out) { *out << format.name; }
-
-const Format Formats[] = {
-    {"OneBit", FileOf(Monochrome), Seen(Monochrome), Opaque(White)},
-    {"FourBits", FileOf(WithBits(Indexed, 4)), Seen(Indexed), Opaque(Grey)},
-    {"EightBitsWithPalette", FileOf(Indexed), Seen(Indexed), Opaque(Grey)},
-    {"RunLengthEightBits", Rle8File(Rle8Stream), Seen(RunLengthPicture), Opaque(Grey)},
-    {"RunLengthFourBits", FileOf(WithBits(RunLengthPicture, 4), Rle4Stream, bitmap_writer::Rle4),
-     Seen(RunLengthPicture), Opaque(Grey)},
-    {"TwentyFourBits", FileOf(TrueColour), Seen(TrueColour), Opaque(0xA0B0C0)},
-    {"ThirtyTwoBits", FileOf(WithBits(TrueColour, 32)), Seen(TrueColour), Opaque(0xA0B0C0)},
-    {"TwentyFourBitsTopDown", FileOf(TopDown(TrueColour)), Seen(TrueColour), Opaque(0xA0B0C0)},
-    {"TwentyFourBitsOldHeader", CoreFileOf(TrueColour), Seen(TrueColour), Opaque(0xA0B0C0)},
 };
 
 class PictureFormats : public PictureLoading, public ::testing::WithParamInterface<Format> {};
@@ -171,6 +137,8 @@ const Hostile HostileFiles[] = {
     {"RunLengthsEndingEarly", Writes(Rle8File({0, 3, 3, 0, 1, 0, 0, 0, 1, 2, 0, 1})),
      RefusedBy::Check},
     {"RunLengthsSkippingPixels", Writes(Rle8File({1, 3, 0, 2, 2, 0, 0, 0, 3, 2, 0, 1})),
+     RefusedBy::Check},
+    {"RunLengthsEndingInHalfARun", Writes(Rle8File({0, 3, 3, 0, 1, 0, 0, 0, 3, 2, 5})),
      RefusedBy::Check},
     {"BitFieldMasksMissing", Writes(Patched(FileOf(WithBits(TrueColour, 32)), 30, {3})),
      RefusedBy::Check},
