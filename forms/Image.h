@@ -2,6 +2,8 @@
 // corner, clipped to the control, never stretched.
 #pragma once
 
+#include <string>
+
 #include "forms/Control.h"
 #include "forms/Picture.h"
 
@@ -16,6 +18,10 @@ class TImage final : public TControl {
   // Takes over the picture, releasing the one shown before, and repaints;
   // a picture with the same pixels as the one shown changes nothing.
   void SetPicture(TPicture picture);
+  // Reads the bitmap file at `path` again at every call and shows it. On
+  // failure the control keeps its picture and the failure propagates with a
+  // message for the user.
+  void LoadFromFile(const std::string& path);
 
   void Paint(TCanvas& canvas) const override;
 

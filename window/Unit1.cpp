@@ -95,13 +95,13 @@ void TfrmVandrel::VandrelFormCreate() {
   DoubleBuffered = true;
   ResetSelection();
   for (int k = 1; k <= 5; ++k) {
-    Load(ImageOf(RacePortrait(k)), PortraitFile(RacePortrait(k), PortraitState::Normal));
+    ImageOf(RacePortrait(k)).LoadFromFile(PortraitFile(RacePortrait(k), PortraitState::Normal));
   }
   for (int k = 1; k <= 5; ++k) {
-    Load(ImageOf(ProfessionPortrait(k)),
-         PortraitFile(ProfessionPortrait(k), PortraitState::Normal));
+    ImageOf(ProfessionPortrait(k))
+        .LoadFromFile(PortraitFile(ProfessionPortrait(k), PortraitState::Normal));
   }
-  Load(img, std::string(BackgroundFile));
+  img.LoadFromFile(std::string(BackgroundFile));
 }
 
 forms::TImage& TfrmVandrel::ImageOf(Portrait portrait) {
@@ -111,7 +111,7 @@ forms::TImage& TfrmVandrel::ImageOf(Portrait portrait) {
 // A failed load throws, which drops the rest of the effects, labels included.
 void TfrmVandrel::CarryOut(const Effects& effects) {
   for (const PictureChange& change : effects.pictures) {
-    Load(ImageOf(change.portrait), PortraitFile(change.portrait, change.state));
+    ImageOf(change.portrait).LoadFromFile(PortraitFile(change.portrait, change.state));
   }
   if (!effects.labels) return;
   const AttitudeWords& words = *effects.labels;
