@@ -7,8 +7,9 @@
 //     - ShowErrorBox(title, message): a modal box that shows the message as it is;
 //     - calls ReleaseForms() before its toolkit goes away.
 //  2. A TFormHost for each form (forms/FormHost.h): Invalidate(area) and
-//     TextWidth(text, font). It hands the pointer to TForm::MouseDown, MouseMove
-//     and MouseUp in client coordinates, and paints through TForm::Paint.
+//     TextWidth(text, font); AccessibleChanged if it tells assistive tools. It
+//     hands the pointer to TForm::MouseDown, MouseMove and MouseUp in client
+//     coordinates, and paints through TForm::Paint.
 //  3. A TCanvas to paint with (forms/Canvas.h): Fill, Draw (a keyed pixel leaves
 //     what lies below) and TextOut.
 //  4. The functions below. forms/posix/ has FullPath and ReadRegularFile for any
