@@ -18,4 +18,19 @@ void TImage::Paint(TCanvas& canvas) const {
   if (!picture_.Empty()) canvas.Draw({Bounds().left, Bounds().top}, picture_, Bounds());
 }
 
+void TImage::Describe(std::string name, std::string description) {
+  name_ = std::move(name);
+  description_ = std::move(description);
+}
+
+void TImage::SetStates(AccessibleStates states) {
+  if (states == states_) return;
+  states_ = states;
+  AccessibleChanged(AccessibleChange::States);
+}
+
+AccessibleRole TImage::Role() const {
+  return OnClick ? AccessibleRole::Button : AccessibleRole::None;
+}
+
 }  // namespace forms

@@ -2,6 +2,8 @@
 // corner, clipped to the control, never stretched.
 #pragma once
 
+#include <string>
+
 #include "forms/Control.h"
 #include "forms/Picture.h"
 
@@ -19,9 +21,23 @@ class TImage final : public TControl {
 
   void Paint(TCanvas& canvas) const override;
 
+  // A picture that answers clicks is a button to assistive tools, under the
+  // name and description given here; any other picture is hidden from them.
+  void Describe(std::string name, std::string description);
+  // Tells the front end when they change.
+  void SetStates(AccessibleStates states);
+
+  AccessibleRole Role() const override;
+  std::string_view AccessibleName() const override { return name_; }
+  std::string_view AccessibleDescription() const override { return description_; }
+  AccessibleStates States() const override { return states_; }
+
  private:
   bool transparent_;
   TPicture picture_;
+  std::string name_;
+  std::string description_;
+  AccessibleStates states_;
 };
 
 }  // namespace forms

@@ -4,6 +4,7 @@
 
 #include <QScreen>
 #include <QTest>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "forms/qt/QtApplication.h"
@@ -400,6 +402,84 @@ TEST_F(MainWindowTest, PressingOnAPortraitAndReleasingElsewhereChoosesNothing) {
   QTest::mouseRelease(&window(), Qt::LeftButton, {}, off);
   EXPECT_EQ(SelRace, 0);
   EXPECT_TRUE(Shows(Feyan, Hover)) << "the drag kept hovering the pressed portrait";
+}
+
+// What assistive tools are told of each portrait, restated by hand.
+struct SpokenPortrait {
+  Portrait portrait;
+  const char* name;
+  const char* group;
+};
+constexpr SpokenPortrait SpokenPortraits[] = {
+    {Malok, "Малок", "раса"},
+    {Peleng, "Пеленг", "раса"},
+    {Man, "Человек", "раса"},
+    {Feyan, "Фэянин", "раса"},
+    {Gaal, "Гаалец", "раса"},
+    {Warrior, "Воин", "профессия"},
+    {Mercenary, "Наёмник", "профессия"},
+    {Trader, "Торговец", "профессия"},
+    {Korsar, "Корсар", "профессия"},
+    {Pirate, "Пират", "профессия"},
+};
+
+TEST_F(MainWindowTest, AssistiveToolsSeeTheTenPortraitsByNameAndTheTenLabelsAndNothingElse) {
+  Start();
+  std::vector<const forms::TControl*> expected;
+  for (const SpokenPortrait& spoken : SpokenPortraits) {
+    const TImage& image = ImageOf(spoken.portrait);
+    EXPECT_EQ(image.Role(), forms::AccessibleRole::Button) << spoken.name;
+    EXPECT_EQ(image.AccessibleName(), spoken.name);
+    EXPECT_EQ(image.AccessibleDescription(), spoken.group) << spoken.name;
+    EXPECT_EQ(image.States(), (forms::AccessibleStates{.checkable = true})) << spoken.name;
+    expected.push_back(&image);
+  }
+  const std::pair<const forms::TLabel*, const forms::TLabel*> rows[] = {
+      {&frmVandrel->lblMalok, &frmVandrel->lblMal},
+      {&frmVandrel->lblPeleng, &frmVandrel->lblPel},
+      {&frmVandrel->lblChelovek, &frmVandrel->lblMan},
+      {&frmVandrel->lblFeyan, &frmVandrel->lblFey},
+      {&frmVandrel->lblGaal, &frmVandrel->lblGal},
+  };
+  for (const auto& [caption, value] : rows) {
+    EXPECT_EQ(caption->Role(), forms::AccessibleRole::Label);
+    EXPECT_EQ(value->LabelledBy(), caption) << caption->Caption();
+    expected.push_back(caption);
+    expected.push_back(value);
+  }
+  std::vector<const forms::TControl*> shown = frmVandrel->AccessibleControls();
+  std::sort(shown.begin(), shown.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(shown, expected) << "no decoration, logo or background";
+}
+
+TEST_F(MainWindowTest, PressesChooseAPairAndTheStatesFollowWhatEachPortraitShows) {
+  Start();
+  frmVandrel->Press(frmVandrel->imgTrader);
+  frmVandrel->Press(frmVandrel->imgPeleng);
+  EXPECT_EQ(Labels(), (std::vector<std::string>{"Отличное", "Отличное", "Нормальное", "Нормальное",
+                                                "Хорошее"}));
+  MoveTo(Middle(frmVandrel->imgGaal));
+  for (int k = 0; k < 10; ++k) {
+    const auto portrait = static_cast<Portrait>(k);
+    const PortraitState shown = portrait == Peleng || portrait == Trader ? Selected
+                                : portrait == Gaal                       ? Hover
+                                                                         : Normal;
+    EXPECT_TRUE(Shows(portrait, shown));
+    EXPECT_EQ(ImageOf(portrait).States(),
+              (forms::AccessibleStates{
+                  .checkable = true, .checked = shown == Selected, .hot = shown == Hover}))
+        << SpokenPortraits[k].name;
+  }
+}
+
+TEST_F(MainWindowTest, APressNeedingAMissingPictureGivesTheErrorBoxAsAClickDoes) {
+  fs::remove("graph/_korsar_3.bmp");
+  Start();
+  frmVandrel->Press(frmVandrel->imgKorsar);
+  EXPECT_EQ(errors(), std::vector<std::string>{NoSuchFile("graph/_korsar_3.bmp")});
+  EXPECT_EQ(SelProfession, 4);
+  EXPECT_FALSE(frmVandrel->imgKorsar.States().checked) << "it still shows its calm picture";
 }
 
 }  // namespace
