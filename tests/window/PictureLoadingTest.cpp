@@ -114,7 +114,7 @@ class PictureFormats : public PictureLoading, public ::testing::WithParamInterfa
 TEST_P(PictureFormats, LoadWithTheirPixelsAndTransparentColour) {
   const Format& format = GetParam();
   WriteFile(path_, format.file);
-  Load(image_, path_);
+  image_.LoadFromFile(path_);
   ASSERT_EQ(image_.Picture().Width(), 3);
   ASSERT_EQ(image_.Picture().Height(), 2);
   EXPECT_EQ(PixelsOf(image_), format.pixels);
@@ -190,7 +190,7 @@ TEST_P(HostilePictureFiles, AreRefusedAndTheOldPictureStays) {
                                    : "Bitmap image is not valid";
 
   try {
-    Load(image_, path_);
+    image_.LoadFromFile(path_);
     ADD_FAILURE() << "loaded";
   } catch (const std::runtime_error& error) {
     EXPECT_EQ(error.what(), expected);
@@ -231,7 +231,7 @@ class KeyedTransparency : public PictureLoading, public ::testing::WithParamInte
 
 TEST_P(KeyedTransparency, ClearsOnlyTheTransparentColour) {
   WriteFile(path_, FileOf(GetParam().bitmap));
-  Load(transparentImage_, path_);
+  transparentImage_.LoadFromFile(path_);
   EXPECT_EQ(PixelsOf(transparentImage_), GetParam().pixels);
 }
 
@@ -240,10 +240,10 @@ INSTANTIATE_TEST_SUITE_P(Pictures, KeyedTransparency, ::testing::ValuesIn(Keying
 
 TEST_F(PictureLoading, AFileReplacedOnDiskShowsAtTheNextLoad) {
   WriteFile(path_, bitmap_writer::FileOf(Bitmap{.width = 1, .height = 1, .values = {Red}}));
-  Load(image_, path_);
+  image_.LoadFromFile(path_);
   ASSERT_EQ(PixelsOf(image_), Pixels{Opaque(Red)});
   WriteFile(path_, bitmap_writer::FileOf(Bitmap{.width = 1, .height = 1, .values = {Blue}}));
-  Load(image_, path_);
+  image_.LoadFromFile(path_);
   EXPECT_EQ(PixelsOf(image_), Pixels{Opaque(Blue)});
 }
 
