@@ -19,10 +19,10 @@ struct Bitmap {
   int bitCount = 24;
   bool topDown = false;
   std::vector<std::uint32_t> palette = {};  // 0xRRGGBB
-  // Top row first: palette indices, 0xRRGGBB colours for 24 bits, or the
-  // pixels as stored for 16 and 32 bits.
+  std::vector<std::uint32_t> masks = {};    // red, green, blue, for BitFields
+  // Top row first: palette indices, the pixels as stored for 16 bits, or
+  // 0xRRGGBB colours for 24 and 32 bits.
   std::vector<std::uint32_t> values = {};
-  std::vector<std::uint32_t> masks = {};  // red, green, blue: written as bit fields
 };
 
 inline void Put16(Bytes& out, std::uint32_t value) {
@@ -57,11 +57,10 @@ inline Bytes PixelArray(const Bitmap& bitmap) {
         out.push_back(static_cast<std::uint8_t>(value));
       } else if (bitmap.bitCount == 16) {
         Put16(out, value);
-      } else if (bitmap.bitCount == 24) {
+      } else {
         Put(out, {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
                   static_cast<std::uint8_t>(value >> 16)});
-      } else {
-        Put32(out, value);
+        if (bitmap.bitCount == 32) out.push_back(0);  // the unused byte, which readers ignore
       }
     }
     while ((out.size() - rowStart) % 4 != 0) out.push_back(0);

@@ -22,13 +22,16 @@
 #include "tests/forms/FakeFrontEnd.h"
 #include "tests/support/BitmapWriter.h"
 #include "tests/support/SampleBitmaps.h"
-#include "tests/support/SampleFormats.h"
 #include "window/PictureFiles.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using namespace sample_formats;
+using namespace sample_bitmaps;
+using forms::TPicture;
+using Pixels = std::vector<TPicture::Pixel>;
+
+constexpr TPicture::Pixel Opaque(std::uint32_t rgb) { return TPicture::Opaque | rgb; }
 
 void WriteFile(const fs::path& path, const Bytes& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -75,19 +78,21 @@ class PictureLoading : public ::testing::Test {
   fs::path previous_;
 };
 
-class PictureFormats : public PictureLoading, public ::testing::WithParamInterface<Format> {};
+class PictureFormats : public PictureLoading, public ::testing::WithParamInterface<Sample> {};
 
 TEST_P(PictureFormats, LoadWithTheirPixelsAndTransparentColour) {
-  const Format& format = GetParam();
-  WriteFile(path_, format.file);
+  const Sample& sample = GetParam();
+  WriteFile(path_, sample.file);
   image_.LoadFromFile(path_);
   ASSERT_EQ(image_.Picture().Width(), 3);
   ASSERT_EQ(image_.Picture().Height(), 2);
-  EXPECT_EQ(PixelsOf(image_), format.pixels);
-  EXPECT_EQ(image_.Picture().TransparentColor(), format.key);
+  EXPECT_EQ(PixelsOf(image_), SeenPixels(sample.picture));
+  EXPECT_EQ(image_.Picture().TransparentColor(), Opaque(sample.key));
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, PictureFormats, ::testing::ValuesIn(Formats),
+INSTANTIATE_TEST_SUITE_P(Kinds, PictureFormats, ::testing::ValuesIn(Samples),
+                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(LinuxKinds, PictureFormats, ::testing::ValuesIn(LinuxSamples),
                          [](const auto& row) { return std::string(row.param.name); });
 
 enum class RefusedBy { Reader, Check, Decoder };
