@@ -259,7 +259,7 @@ TEST_F(PictureLoading, LoadsInAWorkingFolderDeeperThanPathMax) {
   WriteFile(path_, FileOf(TrueColour));
 
   EXPECT_NO_THROW(image_.LoadFromFile(path_));
-  EXPECT_EQ(PixelsOf(image_), Seen(TrueColour));
+  EXPECT_EQ(PixelsOf(image_), SeenPixels(TrueColour));
 
   // Deepest first: removing the tree from the top would need the long paths.
   fs::remove(path_);
