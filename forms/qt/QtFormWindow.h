@@ -20,9 +20,13 @@ class QtFormWindow final : public QWidget, public TFormHost {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
 
  private:
+  void KeepOnScreen();
+
   TForm& form_;
+  bool framed_ = false;
 };
 
 }  // namespace forms::qt
