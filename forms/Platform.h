@@ -1,4 +1,22 @@
-// The services each front end (forms/qt/, forms/win32/) defines for the core.
+// What a front end (forms/qt/, forms/win32/) defines for the core, all of it.
+// A new front end is a new folder beside those that does each of these:
+//
+//  1. An application object derived from TApplication (forms/Application.h):
+//     - MakeHost(form): the toolkit window that shows a form, as its TFormHost;
+//     - RunLoop(mainForm): shows the main form and handles events until it closes;
+//     - ShowErrorBox(title, message): a modal box that shows the message as it is;
+//     - calls ReleaseForms() before its toolkit goes away.
+//  2. A TFormHost for each form (forms/FormHost.h): Invalidate(area) and
+//     TextWidth(text, font); AccessibleChanged if it tells assistive tools. It
+//     hands the pointer to TForm::MouseDown, MouseMove and MouseUp in client
+//     coordinates, and paints through TForm::Paint.
+//  3. A TCanvas to paint with (forms/Canvas.h): Fill, Draw (a keyed pixel leaves
+//     what lies below) and TextOut.
+//  4. The functions below. forms/posix/ has FullPath and ReadRegularFile for any
+//     POSIX system; DecodeBitmap and BuiltInBitmap are the toolkit's own.
+//
+// Loading a picture file (TImage::LoadFromFile) needs nothing more: the core
+// reads the file, checks it (CheckBitmapFile) and only then decodes it.
 #pragma once
 
 #include <cstddef>
@@ -23,7 +41,9 @@ std::string FullPath(const std::string& path);
 // Throws CannotOpenFile(...) when the file cannot be read.
 std::vector<std::uint8_t> ReadRegularFile(const std::string& fullPath, std::size_t limit);
 
-// Decodes the bytes of a whole bitmap file, or throws InvalidBitmap().
+// Decodes the bytes of a whole bitmap file, or throws InvalidBitmap(). Bytes
+// from a file have passed CheckBitmapFile first: a decoder may trust the
+// offsets and sizes in their header.
 TPicture DecodeBitmap(std::span<const std::uint8_t> file);
 
 // A bitmap built into the program, by name; a missing one is a build fault.

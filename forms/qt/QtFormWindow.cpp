@@ -84,6 +84,13 @@ int QtFormWindow::TextWidth(std::string_view text, const TFont& font) const {
       .horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
+// A modal box blocks the window and takes the release for itself, so the
+// press is over the moment the box appears.
+bool QtFormWindow::event(QEvent* event) {
+  if (event->type() == QEvent::WindowBlocked) form_.CaptureLost();
+  return QWidget::event(event);
+}
+
 // Rectangle by rectangle of the changed region, each clipped to itself. They
 // do not overlap, so no pixel is painted twice (that would thicken antialiased
 // text), nothing outside them is painted, and under a rectangular clip Qt
@@ -101,7 +108,12 @@ void QtFormWindow::mousePressEvent(QMouseEvent* event) {
   form_.MouseDown(ToPoint(*event), ToButton(*event));
 }
 
-void QtFormWindow::mouseMoveEvent(QMouseEvent* event) { form_.MouseMove(ToPoint(*event)); }
+// A move without the left button is the first sign of a release that went
+// elsewhere, to another client's grab for one.
+void QtFormWindow::mouseMoveEvent(QMouseEvent* event) {
+  if (!event->buttons().testFlag(Qt::LeftButton)) form_.CaptureLost();
+  form_.MouseMove(ToPoint(*event));
+}
 
 void QtFormWindow::mouseReleaseEvent(QMouseEvent* event) {
   form_.MouseUp(ToPoint(*event), ToButton(*event));

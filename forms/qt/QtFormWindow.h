@@ -1,5 +1,6 @@
 // The toolkit window of one form: paints the form's controls and hands Qt's
-// mouse events to the form, which routes them.
+// mouse events to the form, which routes them, and tells it when a press ends
+// without a release.
 #pragma once
 
 #include <QWidget>
@@ -16,6 +17,7 @@ class QtFormWindow final : public QWidget, public TFormHost {
   int TextWidth(std::string_view text, const TFont& font) const override;
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;

@@ -129,8 +129,8 @@ LRESULT Win32FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       ReleaseCapture();
       return 0;
     case WM_CAPTURECHANGED:
-      // Taken away, by an error box for one: the press ends, away from every control.
-      form_.MouseUp({-1, -1}, MouseButton::Left);
+      // Taken away, by an error box for one: the press ends without a click.
+      form_.CaptureLost();
       return 0;
     case WM_DESTROY: PostQuitMessage(0); return 0;
     case WM_NCDESTROY: {

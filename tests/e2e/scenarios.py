@@ -14,8 +14,11 @@ import subprocess
 import sys
 import tempfile
 
-from bitmaps import Bitmap
-from xsession import Failure, XSession, poll, until
+# The drivers' shared knowledge of the program lives beside the C++ test support.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from bitmaps import Bitmap  # noqa: E402
+from program_view import PORTRAITS  # noqa: E402
+from xsession import Failure, XSession, poll, until  # noqa: E402
 
 WAIT = 30  # seconds; a bound for slow machines and sanitized builds, not a pause
 
@@ -24,19 +27,6 @@ ERROR_BOX_TITLE = "vandrel"
 CLIENT_SIZE = (534, 508)
 FRAME_POSITION = (147, 8)
 
-# Portraits in paint order (the first is at the bottom): file stem and client rectangle.
-PORTRAITS = {
-    "Gaal": ("gaal", (383, 150, 84, 73)),
-    "Feyan": ("fey", (326, 75, 89, 75)),
-    "Man": ("man", (226, 55, 89, 64)),
-    "Peleng": ("peleng", (126, 75, 88, 75)),
-    "Malok": ("malok", (73, 150, 84, 73)),
-    "Warrior": ("_warrior", (73, 284, 83, 73)),
-    "Mercenary": ("_merc", (126, 357, 88, 75)),
-    "Trader": ("_torgash", (226, 388, 89, 63)),
-    "Korsar": ("_korsar", (326, 356, 88, 75)),
-    "Pirate": ("_pirate", (383, 284, 83, 73)),
-}
 NORMAL, HOVER, SELECTED = 1, 2, 3
 
 # The five attitude labels: left, top, and the width their words fit in.

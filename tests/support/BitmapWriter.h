@@ -11,7 +11,7 @@ namespace bitmap_writer {
 
 using Bytes = std::vector<std::uint8_t>;
 
-enum Compression : std::uint32_t { Rgb = 0, Rle8 = 1, Rle4 = 2 };
+enum Compression : std::uint32_t { Rgb = 0, Rle8 = 1, Rle4 = 2, BitFields = 3 };
 
 struct Bitmap {
   int width = 0;
@@ -19,6 +19,7 @@ struct Bitmap {
   int bitCount = 24;
   bool topDown = false;
   std::vector<std::uint32_t> palette = {};  // 0xRRGGBB
+  std::vector<std::uint32_t> masks = {};    // red, green, blue, for BitFields
   // Top row first: palette indices, or 0xRRGGBB colours for 24 and 32 bits.
   std::vector<std::uint32_t> values = {};
 };
@@ -66,7 +67,8 @@ inline Bytes PixelArray(const Bitmap& bitmap) {
 
 // A whole file with the 40-byte header; `pixels` as stored, in `compression`.
 inline Bytes FileOf(const Bitmap& bitmap, const Bytes& pixels, Compression compression) {
-  const auto pixelsAt = static_cast<std::uint32_t>(14 + 40 + 4 * bitmap.palette.size());
+  const auto pixelsAt =
+      static_cast<std::uint32_t>(14 + 40 + 4 * (bitmap.masks.size() + bitmap.palette.size()));
   Bytes out;
   Put(out, {'B', 'M'});
   Put32(out, pixelsAt + static_cast<std::uint32_t>(pixels.size()));
@@ -83,6 +85,7 @@ inline Bytes FileOf(const Bitmap& bitmap, const Bytes& pixels, Compression compr
   Put32(out, 2835);
   Put32(out, static_cast<std::uint32_t>(bitmap.palette.size()));
   Put32(out, 0);
+  for (const std::uint32_t mask : bitmap.masks) Put32(out, mask);
   for (const std::uint32_t colour : bitmap.palette) Put32(out, colour);
   out.insert(out.end(), pixels.begin(), pixels.end());
   return out;

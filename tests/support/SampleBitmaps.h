@@ -1,10 +1,13 @@
-// The small bitmaps the picture loader's tests read, also where the fuzzer starts.
+// The small bitmaps the picture loaders' tests read on both front ends, also
+// where the fuzzer starts.
 #pragma once
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <ostream>
+#include <vector>
 
 #include "tests/support/BitmapWriter.h"
 
@@ -70,5 +73,39 @@ inline Bytes Cut(Bytes file, std::size_t size) {
   file.resize(size);
   return file;
 }
+
+// The picture as a reader should give it: 0xFFRRGGBB, top row first.
+inline std::vector<std::uint32_t> SeenPixels(const Bitmap& bitmap) {
+  std::vector<std::uint32_t> pixels;
+  for (const std::uint32_t value : bitmap.values) {
+    pixels.push_back(0xFF000000 | (bitmap.bitCount <= 8 ? bitmap.palette[value] : value));
+  }
+  return pixels;
+}
+
+// One file of each kind the picture loader reads, with the picture it holds
+// and the colour a transparent control leaves out (0xRRGGBB).
+struct Sample {
+  const char* name;
+  Bytes file;
+  Bitmap picture;
+  std::uint32_t key;
+};
+
+// Names a sample in a test's output.
+inline void PrintTo(const Sample& sample, std::ostream* out) { *out << sample.name; }
+
+inline const Sample Samples[] = {
+    {"OneBit", FileOf(Monochrome), Monochrome, White},
+    {"FourBits", FileOf(WithBits(Indexed, 4)), Indexed, Grey},
+    {"EightBitsWithPalette", FileOf(Indexed), Indexed, Grey},
+    {"RunLengthEightBits", Rle8File(Rle8Stream), RunLengthPicture, Grey},
+    {"RunLengthFourBits", FileOf(WithBits(RunLengthPicture, 4), Rle4Stream, bitmap_writer::Rle4),
+     RunLengthPicture, Grey},
+    {"TwentyFourBits", FileOf(TrueColour), TrueColour, 0xA0B0C0},
+    {"ThirtyTwoBits", FileOf(WithBits(TrueColour, 32)), TrueColour, 0xA0B0C0},
+    {"TwentyFourBitsTopDown", FileOf(TopDown(TrueColour)), TrueColour, 0xA0B0C0},
+    {"TwentyFourBitsOldHeader", CoreFileOf(TrueColour), TrueColour, 0xA0B0C0},
+};
 
 }  // namespace sample_bitmaps

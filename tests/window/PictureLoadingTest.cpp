@@ -33,15 +33,6 @@ using Pixels = std::vector<TPicture::Pixel>;
 
 constexpr TPicture::Pixel Opaque(std::uint32_t rgb) { return TPicture::Opaque | rgb; }
 
-// The picture as it should come out of the loader.
-Pixels Seen(const Bitmap& bitmap) {
-  Pixels pixels;
-  for (const std::uint32_t value : bitmap.values) {
-    pixels.push_back(Opaque(bitmap.bitCount <= 8 ? bitmap.palette[value] : value));
-  }
-  return pixels;
-}
-
 void WriteFile(const fs::path& path, const Bytes& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(bytes.data()),
@@ -87,41 +78,19 @@ class PictureLoading : public ::testing::Test {
   fs::path previous_;
 };
 
-struct Format {
-  const char* name;
-  Bytes file;
-  Pixels pixels;  // top row first
-  TPicture::Pixel key;
-};
-
-void PrintTo(const Format& format, std::ostream* out) { *out << format.name; }
-
-const Format Formats[] = {
-    {"OneBit", FileOf(Monochrome), Seen(Monochrome), Opaque(White)},
-    {"FourBits", FileOf(WithBits(Indexed, 4)), Seen(Indexed), Opaque(Grey)},
-    {"EightBitsWithPalette", FileOf(Indexed), Seen(Indexed), Opaque(Grey)},
-    {"RunLengthEightBits", Rle8File(Rle8Stream), Seen(RunLengthPicture), Opaque(Grey)},
-    {"RunLengthFourBits", FileOf(WithBits(RunLengthPicture, 4), Rle4Stream, bitmap_writer::Rle4),
-     Seen(RunLengthPicture), Opaque(Grey)},
-    {"TwentyFourBits", FileOf(TrueColour), Seen(TrueColour), Opaque(0xA0B0C0)},
-    {"ThirtyTwoBits", FileOf(WithBits(TrueColour, 32)), Seen(TrueColour), Opaque(0xA0B0C0)},
-    {"TwentyFourBitsTopDown", FileOf(TopDown(TrueColour)), Seen(TrueColour), Opaque(0xA0B0C0)},
-    {"TwentyFourBitsOldHeader", CoreFileOf(TrueColour), Seen(TrueColour), Opaque(0xA0B0C0)},
-};
-
-class PictureFormats : public PictureLoading, public ::testing::WithParamInterface<Format> {};
+class PictureFormats : public PictureLoading, public ::testing::WithParamInterface<Sample> {};
 
 TEST_P(PictureFormats, LoadWithTheirPixelsAndTransparentColour) {
-  const Format& format = GetParam();
-  WriteFile(path_, format.file);
-  Load(image_, path_);
+  const Sample& sample = GetParam();
+  WriteFile(path_, sample.file);
+  image_.LoadFromFile(path_);
   ASSERT_EQ(image_.Picture().Width(), 3);
   ASSERT_EQ(image_.Picture().Height(), 2);
-  EXPECT_EQ(PixelsOf(image_), format.pixels);
-  EXPECT_EQ(image_.Picture().TransparentColor(), format.key);
+  EXPECT_EQ(PixelsOf(image_), SeenPixels(sample.picture));
+  EXPECT_EQ(image_.Picture().TransparentColor(), Opaque(sample.key));
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, PictureFormats, ::testing::ValuesIn(Formats),
+INSTANTIATE_TEST_SUITE_P(Kinds, PictureFormats, ::testing::ValuesIn(Samples),
                          [](const auto& row) { return std::string(row.param.name); });
 
 enum class RefusedBy { Reader, Check, Decoder };
@@ -190,7 +159,7 @@ TEST_P(HostilePictureFiles, AreRefusedAndTheOldPictureStays) {
                                    : "Bitmap image is not valid";
 
   try {
-    Load(image_, path_);
+    image_.LoadFromFile(path_);
     ADD_FAILURE() << "loaded";
   } catch (const std::runtime_error& error) {
     EXPECT_EQ(error.what(), expected);
@@ -231,7 +200,7 @@ class KeyedTransparency : public PictureLoading, public ::testing::WithParamInte
 
 TEST_P(KeyedTransparency, ClearsOnlyTheTransparentColour) {
   WriteFile(path_, FileOf(GetParam().bitmap));
-  Load(transparentImage_, path_);
+  transparentImage_.LoadFromFile(path_);
   EXPECT_EQ(PixelsOf(transparentImage_), GetParam().pixels);
 }
 
@@ -240,10 +209,10 @@ INSTANTIATE_TEST_SUITE_P(Pictures, KeyedTransparency, ::testing::ValuesIn(Keying
 
 TEST_F(PictureLoading, AFileReplacedOnDiskShowsAtTheNextLoad) {
   WriteFile(path_, bitmap_writer::FileOf(Bitmap{.width = 1, .height = 1, .values = {Red}}));
-  Load(image_, path_);
+  image_.LoadFromFile(path_);
   ASSERT_EQ(PixelsOf(image_), Pixels{Opaque(Red)});
   WriteFile(path_, bitmap_writer::FileOf(Bitmap{.width = 1, .height = 1, .values = {Blue}}));
-  Load(image_, path_);
+  image_.LoadFromFile(path_);
   EXPECT_EQ(PixelsOf(image_), Pixels{Opaque(Blue)});
 }
 
