@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "tests/support/SampleBitmaps.h"
 
@@ -15,7 +17,9 @@ int main(int argc, char** argv) {
   }
   const std::filesystem::path folder = argv[1];
   std::filesystem::create_directories(folder);
-  for (const Sample& sample : Samples) {
+  std::vector<Sample> samples(std::begin(Samples), std::end(Samples));
+  samples.insert(samples.end(), std::begin(LinuxSamples), std::end(LinuxSamples));
+  for (const Sample& sample : samples) {
     std::ofstream out(folder / (std::string(sample.name) + ".bmp"),
                       std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(sample.file.data()),

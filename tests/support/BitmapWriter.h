@@ -20,7 +20,8 @@ struct Bitmap {
   bool topDown = false;
   std::vector<std::uint32_t> palette = {};  // 0xRRGGBB
   std::vector<std::uint32_t> masks = {};    // red, green, blue, for BitFields
-  // Top row first: palette indices, or 0xRRGGBB colours for 24 and 32 bits.
+  // Top row first: palette indices, the pixels as stored for 16 bits, or
+  // 0xRRGGBB colours for 24 and 32 bits.
   std::vector<std::uint32_t> values = {};
 };
 
@@ -54,6 +55,8 @@ inline Bytes PixelArray(const Bitmap& bitmap) {
         out.back() = static_cast<std::uint8_t>(out.back() | value << (8 - bitsUsed % 8) % 8);
       } else if (bitmap.bitCount == 8) {
         out.push_back(static_cast<std::uint8_t>(value));
+      } else if (bitmap.bitCount == 16) {
+        Put16(out, value);
       } else {
         Put(out, {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
                   static_cast<std::uint8_t>(value >> 16)});
@@ -91,7 +94,9 @@ inline Bytes FileOf(const Bitmap& bitmap, const Bytes& pixels, Compression compr
   return out;
 }
 
-inline Bytes FileOf(const Bitmap& bitmap) { return FileOf(bitmap, PixelArray(bitmap), Rgb); }
+inline Bytes FileOf(const Bitmap& bitmap) {
+  return FileOf(bitmap, PixelArray(bitmap), bitmap.masks.empty() ? Rgb : BitFields);
+}
 
 // The same picture with the old 12-byte header of 16-bit sizes and three-byte palette entries.
 inline Bytes CoreFileOf(const Bitmap& bitmap) {

@@ -95,6 +95,9 @@ void Reading(const std::string& here) {
            "a 100-byte file read with a limit of " + std::to_string(read.limit) +
                " gives its first " + std::to_string(read.bytes) + " bytes");
   }
+  // The window names its files relative to the working folder, with slashes.
+  Expect(forms::ReadRegularFile("Карта/данные.bin", 1000) == content,
+         "a file named relative to the working folder is read");
 
   // A pipe or a device could block a read or never end: they are refused
   // once open, before anything is read.
@@ -104,6 +107,7 @@ void Reading(const std::string& here) {
     const char* what;
     std::string path;
     std::string reason;
+    std::string shown = "";  // the path in the message, when not `path` itself
   };
   const Refusal refusals[] = {
       {"a missing file", folder + "\\нет.bmp", forms::win32::SystemMessage(ERROR_FILE_NOT_FOUND)},
@@ -112,9 +116,15 @@ void Reading(const std::string& here) {
       {"a folder", folder, forms::win32::SystemMessage(ERROR_ACCESS_DENIED)},
       {"the null device", "\\\\.\\NUL", "Not a regular file"},
       {"a named pipe", "\\\\.\\pipe\\vandrel-platform-test", "Not a regular file"},
+      {"a missing file named relative to the working folder", "graph/нет.bmp",
+       forms::win32::SystemMessage(ERROR_PATH_NOT_FOUND), here + "\\graph\\нет.bmp"},
+      {"a missing file in a folder with a right-to-left override",
+       here + "\\maps\u202Epmb.exe\\x.bmp", forms::win32::SystemMessage(ERROR_PATH_NOT_FOUND),
+       here + "\\maps\\u202Epmb.exe\\x.bmp"},
   };
   for (const Refusal& refusal : refusals) {
-    const std::string expected = "Cannot open file \"" + refusal.path + "\". " + refusal.reason;
+    const std::string shown = refusal.shown.empty() ? refusal.path : refusal.shown;
+    const std::string expected = "Cannot open file \"" + shown + "\". " + refusal.reason;
     const std::string failure = FailureOf([&] { forms::ReadRegularFile(refusal.path, 1000); });
     Expect(failure == expected, std::string(refusal.what) + " is refused: " + failure);
   }
