@@ -2,6 +2,7 @@
 // fuzz corpus. Only writes; what a reader makes of the bytes is the tests' business.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -20,7 +21,7 @@ struct Bitmap {
   bool topDown = false;
   std::vector<std::uint32_t> palette = {};  // 0xRRGGBB
   std::vector<std::uint32_t> masks = {};    // red, green, blue, for BitFields
-  // Top row first: palette indices, or 0xRRGGBB colours for 24 and 32 bits.
+  // Top row first: palette indices, or 0xRRGGBB colours from 16 bits up.
   std::vector<std::uint32_t> values = {};
 };
 
@@ -36,6 +37,19 @@ inline void Put32(Bytes& out, std::uint32_t value) {
 
 inline void Put(Bytes& out, std::initializer_list<std::uint8_t> bytes) {
   out.insert(out.end(), bytes);
+}
+
+// A colour in the bits of its masks, each channel of at most eight bits;
+// without masks 16-bit pixels are 5-5-5.
+inline std::uint32_t Packed(std::uint32_t rgb, const std::vector<std::uint32_t>& masks) {
+  constexpr std::uint32_t FiveFiveFive[] = {0x7C00, 0x03E0, 0x001F};
+  std::uint32_t packed = 0;
+  for (std::size_t channel = 0; channel < 3; ++channel) {
+    const std::uint32_t mask = masks.empty() ? FiveFiveFive[channel] : masks[channel];
+    const std::uint32_t value = rgb >> (16 - 8 * channel) & 0xFF;
+    packed |= value >> (8 - std::popcount(mask)) << std::countr_zero(mask);
+  }
+  return packed;
 }
 
 // The rows as a BI_RGB bitmap stores them: bottom-up unless top-down, each
@@ -54,6 +68,10 @@ inline Bytes PixelArray(const Bitmap& bitmap) {
         out.back() = static_cast<std::uint8_t>(out.back() | value << (8 - bitsUsed % 8) % 8);
       } else if (bitmap.bitCount == 8) {
         out.push_back(static_cast<std::uint8_t>(value));
+      } else if (bitmap.bitCount == 16) {
+        Put16(out, Packed(value, bitmap.masks));
+      } else if (bitmap.bitCount == 32 && !bitmap.masks.empty()) {
+        Put32(out, Packed(value, bitmap.masks));
       } else {
         Put(out, {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
                   static_cast<std::uint8_t>(value >> 16)});
