@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <cmath>
 
+#include "forms/qt/QtAccessibility.h"
 #include "forms/qt/QtCanvas.h"
 
 namespace forms::qt {
@@ -61,6 +62,10 @@ void QtFormWindow::Invalidate(const Rect& area) {
 int QtFormWindow::TextWidth(std::string_view text, const TFont& font) const {
   return QFontMetrics(ToQFont(font))
       .horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void QtFormWindow::AccessibleChanged(const TControl& control, AccessibleChange change) {
+  NotifyAccessible(*this, control, change);
 }
 
 // Rectangle by rectangle of the changed region, each clipped to itself. They
