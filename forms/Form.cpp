@@ -40,9 +40,13 @@ void TForm::MouseMove(Point at) {
 void TForm::MouseUp(Point at, MouseButton button) {
   if (button != MouseButton::Left || !pressed_) return;
   const TControl* pressedOn = captured_;
+  CaptureLost();
+  if (pressedOn != nullptr && pressedOn->Bounds().Contains(at)) Dispatch(pressedOn->OnClick);
+}
+
+void TForm::CaptureLost() {
   pressed_ = false;
   captured_ = nullptr;
-  if (pressedOn != nullptr && pressedOn->Bounds().Contains(at)) Dispatch(pressedOn->OnClick);
 }
 
 void TForm::Press(const TControl& control) const {

@@ -1,5 +1,11 @@
 #include "forms/Image.h"
 
+#include <cstdint>
+#include <vector>
+
+#include "forms/BitmapFile.h"
+#include "forms/Platform.h"
+
 namespace forms {
 
 TImage::TImage(TForm& parent, const Rect& bounds, bool transparent)
@@ -12,6 +18,14 @@ void TImage::SetPicture(TPicture picture) {
   if (picture == picture_) return;
   picture_ = std::move(picture);
   Invalidate();
+}
+
+void TImage::LoadFromFile(const std::string& path) {
+  const std::vector<std::uint8_t> file = ReadRegularFile(path, MaxBitmapFileBytes);
+  // Decoders trust the header: nothing reaches one unchecked.
+  CheckBitmapFile(file);
+  // The new picture is whole before the old one goes.
+  SetPicture(DecodeBitmap(file));
 }
 
 void TImage::Paint(TCanvas& canvas) const {

@@ -122,7 +122,7 @@ void TfrmVandrel::VandrelFormCreate() {
   ResetSelection();
   for (int k = 1; k <= 5; ++k) Show(RacePortrait(k), PortraitState::Normal);
   for (int k = 1; k <= 5; ++k) Show(ProfessionPortrait(k), PortraitState::Normal);
-  Load(img, std::string(BackgroundFile));
+  img.LoadFromFile(std::string(BackgroundFile));
 }
 
 forms::TImage& TfrmVandrel::ImageOf(Portrait portrait) {
@@ -132,7 +132,7 @@ forms::TImage& TfrmVandrel::ImageOf(Portrait portrait) {
 // A failed load throws and leaves the portrait as it was, states included.
 void TfrmVandrel::Show(Portrait portrait, PortraitState state) {
   forms::TImage& image = ImageOf(portrait);
-  Load(image, PortraitFile(portrait, state));
+  image.LoadFromFile(PortraitFile(portrait, state));
   image.SetStates(StatesShown(state));
 }
 
