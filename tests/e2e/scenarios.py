@@ -234,6 +234,29 @@ def check_frame(window, checker, client_size, check_position):
     checker.ok("the Motif hints ask for a minimise button and no maximise button")
 
 
+def check_on_screen(session, window, checker, scale):
+    """The frame is where the form asks, in scaled pixels, unless that would put
+    it past the screen's right or bottom edge: then it has moved just enough,
+    never past the top-left corner. A frame taller than the screen stays at
+    its top, title bar and close button in reach. Positions are whole scaled
+    pixels, so "just enough" may fall short of an edge by less than one."""
+    extents = window.frame_extents()
+    client_left, client_top, width, height = window.client_geometry()
+    left, top = client_left - extents[0], client_top - extents[2]
+    right, bottom = client_left + width + extents[1], client_top + height + extents[3]
+    frame = f"frame {left}, {top} to {right}, {bottom} on a {session.width}x{session.height} screen"
+    asked = (FRAME_POSITION[0] * scale, FRAME_POSITION[1] * scale)
+    if left < 0 or top < 0 or right > session.width:
+        raise Failure(f"{frame}: part of its top or sides is off the screen")
+    if left != asked[0] and right <= session.width - scale:
+        raise Failure(f"{frame}: moved left further than needed, from x {asked[0]}")
+    if bottom > session.height and top != 0:
+        raise Failure(f"{frame}: overhangs the bottom but is not at the top")
+    if bottom <= session.height and top != asked[1] and bottom <= session.height - scale:
+        raise Failure(f"{frame}: moved up further than needed, from y {asked[1]}")
+    checker.ok(f"{frame}: on the screen where it can be, moved no further than needed")
+
+
 def close_through_window_manager(session, program):
     session.run("wmctrl", "-F", "-c", CAPTION)
     try:
@@ -326,6 +349,7 @@ def scaled_window(session, binary, graph, screenshot):
         checker = Checker(session, Art(os.path.join(workdir, "graph")), scale=scale)
         check_frame(window, checker, (CLIENT_SIZE[0] * scale, CLIENT_SIZE[1] * scale),
                     check_position=False)
+        check_on_screen(session, window, checker, scale)
         checker.expect_portraits(portrait_states(),
                                  "at scale 2 every picture pixel is a sharp 2x2 block")
         checker.hover("Malok")
@@ -339,7 +363,7 @@ def scaled_window(session, binary, graph, screenshot):
 SCENARIOS = {
     "MainWindow": (main_window, (1024, 768)),
     "MissingPictures": (missing_pictures, (1024, 768)),
-    "ScaledWindow": (scaled_window, (1400, 1100)),
+    "ScaledWindow": (scaled_window, (1280, 1024)),
 }
 
 

@@ -2,6 +2,7 @@
 // small samples, and a portrait-sized picture of every kind the loader takes,
 // so that mutations start deep in the decoder's row loops. The program's own
 // pictures (graph/) join them on the fuzzer's command line.
+#include <bit>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -41,12 +42,28 @@ Bitmap IndexedPortrait(int bitCount) {
   return bitmap;
 }
 
+// A colour in the bits of its masks, each channel of at most eight bits;
+// without masks 16-bit pixels are 5-5-5.
+std::uint32_t Packed(std::uint32_t rgb, const std::vector<std::uint32_t>& masks) {
+  constexpr std::uint32_t FiveFiveFive[] = {0x7C00, 0x03E0, 0x001F};
+  std::uint32_t packed = 0;
+  for (std::size_t channel = 0; channel < 3; ++channel) {
+    const std::uint32_t mask = masks.empty() ? FiveFiveFive[channel] : masks[channel];
+    const std::uint32_t value = rgb >> (16 - 8 * channel) & 0xFF;
+    packed |= value >> (8 - std::popcount(mask)) << std::countr_zero(mask);
+  }
+  return packed;
+}
+
+// Smooth in two directions, noisy in the third. 32-bit masks, if any, are
+// the usual 8-8-8 ones, where the colour is the pixel as stored.
 Bitmap ColourPortrait(int bitCount, std::vector<std::uint32_t> masks = {}) {
   Bitmap bitmap{.width = Width, .height = Height, .bitCount = bitCount, .masks = std::move(masks)};
   for (int y = 0; y < Height; ++y) {
     for (int x = 0; x < Width; ++x) {
-      bitmap.values.push_back(static_cast<std::uint32_t>(x * 255 / Width << 16 |
-                                                         y * 255 / Height << 8 | ((x ^ y) & 0xFF)));
+      const auto rgb = static_cast<std::uint32_t>(x * 255 / Width << 16 | y * 255 / Height << 8 |
+                                                  ((x ^ y) & 0xFF));
+      bitmap.values.push_back(bitCount == 16 ? Packed(rgb, bitmap.masks) : rgb);
     }
   }
   return bitmap;
@@ -121,12 +138,12 @@ Bytes WithHeaderOf(Bytes file, std::uint32_t headerSize, std::size_t maskBytes) 
 std::vector<std::pair<std::string, Bytes>> Corpus() {
   std::vector<std::pair<std::string, Bytes>> corpus;
   for (const Sample& sample : Samples) corpus.emplace_back(sample.name, sample.file);
+  for (const Sample& sample : LinuxSamples) corpus.emplace_back(sample.name, sample.file);
   const std::vector<std::uint32_t> masks565 = {0xF800, 0x07E0, 0x001F};
   const std::vector<std::uint32_t> masks888 = {0xFF0000, 0x00FF00, 0x0000FF};
   const Bitmap sixteen565 = ColourPortrait(16, masks565);
   const Bitmap thirtyTwoMasked = ColourPortrait(32, masks888);
-  const Bytes bitFields32 =
-      FileOf(thirtyTwoMasked, PixelArray(thirtyTwoMasked), Compression::BitFields);
+  const Bytes bitFields32 = FileOf(thirtyTwoMasked);
   const std::vector<std::pair<std::string, Bytes>> portraits = {
       {"OneBit", FileOf(IndexedPortrait(1))},
       {"FourBits", FileOf(IndexedPortrait(4))},
@@ -136,7 +153,7 @@ std::vector<std::pair<std::string, Bytes>> Corpus() {
       {"RunLengthFourBits",
        FileOf(IndexedPortrait(4), RunLengths(IndexedPortrait(4)), Compression::Rle4)},
       {"SixteenBits", FileOf(ColourPortrait(16))},
-      {"SixteenBitFields", FileOf(sixteen565, PixelArray(sixteen565), Compression::BitFields)},
+      {"SixteenBitFields", FileOf(sixteen565)},
       {"TwentyFourBits", FileOf(ColourPortrait(24))},
       {"ThirtyTwoBits", FileOf(ColourPortrait(32))},
       {"ThirtyTwoBitFields", bitFields32},

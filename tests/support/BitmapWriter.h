@@ -2,7 +2,6 @@
 // fuzz corpus. Only writes; what a reader makes of the bytes is the tests' business.
 #pragma once
 
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -21,7 +20,8 @@ struct Bitmap {
   bool topDown = false;
   std::vector<std::uint32_t> palette = {};  // 0xRRGGBB
   std::vector<std::uint32_t> masks = {};    // red, green, blue, for BitFields
-  // Top row first: palette indices, or 0xRRGGBB colours from 16 bits up.
+  // Top row first: palette indices, the pixels as stored for 16 bits, or
+  // 0xRRGGBB colours for 24 and 32 bits.
   std::vector<std::uint32_t> values = {};
 };
 
@@ -37,19 +37,6 @@ inline void Put32(Bytes& out, std::uint32_t value) {
 
 inline void Put(Bytes& out, std::initializer_list<std::uint8_t> bytes) {
   out.insert(out.end(), bytes);
-}
-
-// A colour in the bits of its masks, each channel of at most eight bits;
-// without masks 16-bit pixels are 5-5-5.
-inline std::uint32_t Packed(std::uint32_t rgb, const std::vector<std::uint32_t>& masks) {
-  constexpr std::uint32_t FiveFiveFive[] = {0x7C00, 0x03E0, 0x001F};
-  std::uint32_t packed = 0;
-  for (std::size_t channel = 0; channel < 3; ++channel) {
-    const std::uint32_t mask = masks.empty() ? FiveFiveFive[channel] : masks[channel];
-    const std::uint32_t value = rgb >> (16 - 8 * channel) & 0xFF;
-    packed |= value >> (8 - std::popcount(mask)) << std::countr_zero(mask);
-  }
-  return packed;
 }
 
 // The rows as a BI_RGB bitmap stores them: bottom-up unless top-down, each
@@ -69,9 +56,7 @@ inline Bytes PixelArray(const Bitmap& bitmap) {
       } else if (bitmap.bitCount == 8) {
         out.push_back(static_cast<std::uint8_t>(value));
       } else if (bitmap.bitCount == 16) {
-        Put16(out, Packed(value, bitmap.masks));
-      } else if (bitmap.bitCount == 32 && !bitmap.masks.empty()) {
-        Put32(out, Packed(value, bitmap.masks));
+        Put16(out, value);
       } else {
         Put(out, {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
                   static_cast<std::uint8_t>(value >> 16)});
@@ -109,7 +94,9 @@ inline Bytes FileOf(const Bitmap& bitmap, const Bytes& pixels, Compression compr
   return out;
 }
 
-inline Bytes FileOf(const Bitmap& bitmap) { return FileOf(bitmap, PixelArray(bitmap), Rgb); }
+inline Bytes FileOf(const Bitmap& bitmap) {
+  return FileOf(bitmap, PixelArray(bitmap), bitmap.masks.empty() ? Rgb : BitFields);
+}
 
 // The same picture with the old 12-byte header of 16-bit sizes and three-byte palette entries.
 inline Bytes CoreFileOf(const Bitmap& bitmap) {

@@ -108,9 +108,22 @@ def check_zip(zip_path, source_dir, root):
                       if name.endswith(".bmp"))
     with zipfile.ZipFile(zip_path) as archive:
         files = sorted(name for name in archive.namelist() if not name.endswith("/"))
-        assert files == sorted(["Vandrel/Vandrel.exe"] + ["Vandrel/graph/" + p for p in pictures]), \
-            f"the zip holds Vandrel.exe and graph/ only: {files}"
+        beside = ["Vandrel/Vandrel.exe", "Vandrel/readme.txt", "Vandrel/license.txt"]
+        assert files == sorted(beside + ["Vandrel/graph/" + p for p in pictures]), \
+            f"the zip holds Vandrel.exe, graph/, readme.txt and license.txt only: {files}"
+        readme = archive.read("Vandrel/readme.txt")
+        with open(os.path.join(source_dir, "LICENSE"), "rb") as licence:
+            assert archive.read("Vandrel/license.txt") == licence.read(), \
+                "license.txt is the project's LICENSE"
         archive.extractall(root)
+    # Notepad needs the BOM to read the Russian half as UTF-8.
+    assert readme.startswith(b"\xef\xbb\xbf"), f"readme.txt starts with a UTF-8 BOM: {readme[:8]!r}"
+    text = readme[3:].decode("utf-8")
+    lines = text.split("\r\n")
+    assert lines[-1] == "" and not any("\n" in line or "\r" in line for line in lines), \
+        "every line of readme.txt ends in CRLF"
+    for word in ("Vandrel.exe", "graph", "рейнджер", "ranger"):
+        assert word in text, f"readme.txt speaks of {word}"
     return os.path.join(root, "Vandrel")
 
 
@@ -210,7 +223,8 @@ def main(zip_path, source_dir):
     desktop = Desktop(root)
     try:
         folder = check_zip(zip_path, source_dir, root)
-        print("ok      the zip holds Vandrel.exe beside graph/")
+        print("ok      the zip holds Vandrel.exe beside graph/, a readme in UTF-8 with a BOM "
+              "and CRLF line ends, and the licence")
         desktop.start()
         choosing_a_pair(desktop, folder)
         starting_without_pictures(desktop, os.path.join(root, "empty"))

@@ -94,6 +94,8 @@ TEST_P(PictureFormats, LoadWithTheirPixelsAndTransparentColour) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, PictureFormats, ::testing::ValuesIn(Samples),
                          [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(LinuxKinds, PictureFormats, ::testing::ValuesIn(LinuxSamples),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 enum class RefusedBy { Reader, Check, Decoder };
 
@@ -170,6 +172,8 @@ const Hostile HostileFiles[] = {
     {"RunLengthsEndingEarly", Writes(Rle8File({0, 3, 3, 0, 1, 0, 0, 0, 1, 2, 0, 1})),
      RefusedBy::Check},
     {"RunLengthsSkippingPixels", Writes(Rle8File({1, 3, 0, 2, 2, 0, 0, 0, 3, 2, 0, 1})),
+     RefusedBy::Check},
+    {"RunLengthsEndingInHalfARun", Writes(Rle8File({0, 3, 3, 0, 1, 0, 0, 0, 3, 2, 5})),
      RefusedBy::Check},
     {"BitFieldMasksMissing", Writes(Patched(FileOf(WithBits(TrueColour, 32)), 30, {3})),
      RefusedBy::Check},
