@@ -17,4 +17,8 @@ void TControl::SetBounds(const Rect& bounds) {
 
 void TControl::Invalidate() const { parent_.Invalidate(bounds_); }
 
+void TControl::AccessibleChanged(AccessibleChange change) const {
+  parent_.AccessibleChanged(*this, change);
+}
+
 }  // namespace forms

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
+#include "forms/Accessible.h"
 #include "forms/Canvas.h"
 #include "forms/Geometry.h"
 
@@ -28,6 +30,14 @@ class TControl {
   // Called once the form has a window, for controls whose size depends on it.
   virtual void AdjustSize() {}
 
+  // What assistive tools are told about the control.
+  virtual AccessibleRole Role() const { return AccessibleRole::None; }
+  virtual std::string_view AccessibleName() const { return {}; }
+  virtual std::string_view AccessibleDescription() const { return {}; }
+  virtual AccessibleStates States() const { return {}; }
+  // The control whose text names this one, if any.
+  virtual const TControl* LabelledBy() const { return nullptr; }
+
  protected:
   // Registers the control with its form, on top of those made before it.
   TControl(TForm& parent, const Rect& bounds);
@@ -35,6 +45,8 @@ class TControl {
   TForm& Parent() const { return parent_; }
   void SetBounds(const Rect& bounds);
   void Invalidate() const;
+  // Tells the front end, so that it can pass the news on to assistive tools.
+  void AccessibleChanged(AccessibleChange change) const;
 
  private:
   TForm& parent_;

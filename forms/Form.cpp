@@ -1,7 +1,9 @@
 #include "forms/Form.h"
 
 #include <algorithm>
+#include <cassert>
 #include <exception>
+#include <iterator>
 
 #include "forms/Application.h"
 #include "forms/Control.h"
@@ -38,13 +40,39 @@ void TForm::MouseMove(Point at) {
 void TForm::MouseUp(Point at, MouseButton button) {
   if (button != MouseButton::Left || !pressed_) return;
   const TControl* pressedOn = captured_;
+  CaptureLost();
+  if (pressedOn != nullptr && pressedOn->Bounds().Contains(at)) Dispatch(pressedOn->OnClick);
+}
+
+void TForm::CaptureLost() {
   pressed_ = false;
   captured_ = nullptr;
-  if (pressedOn != nullptr && pressedOn->Bounds().Contains(at)) Dispatch(pressedOn->OnClick);
+}
+
+void TForm::Press(const TControl& control) const {
+  assert(std::find(controls_.begin(), controls_.end(), &control) != controls_.end() &&
+         "press a control of this form");
+  Dispatch(control.OnClick);
+}
+
+std::vector<const TControl*> TForm::AccessibleControls() const {
+  std::vector<const TControl*> shown;
+  std::copy_if(controls_.begin(), controls_.end(), std::back_inserter(shown),
+               [](const TControl* control) { return control->Role() != AccessibleRole::None; });
+  return shown;
+}
+
+const TControl* TForm::AccessibleAt(Point at) const {
+  const TControl* top = ControlAt(at);
+  return top != nullptr && top->Role() != AccessibleRole::None ? top : nullptr;
 }
 
 void TForm::Invalidate(const Rect& area) const {
   if (host_ != nullptr) host_->Invalidate(area);
+}
+
+void TForm::AccessibleChanged(const TControl& control, AccessibleChange change) const {
+  if (host_ != nullptr) host_->AccessibleChanged(control, change);
 }
 
 TControl* TForm::ControlAt(Point at) const {

@@ -3,10 +3,13 @@
 
 #include <string_view>
 
+#include "forms/Accessible.h"
 #include "forms/Font.h"
 #include "forms/Geometry.h"
 
 namespace forms {
+
+class TControl;
 
 class TFormHost {
  public:
@@ -14,6 +17,9 @@ class TFormHost {
   // Asks for the area to be painted again, soon and once.
   virtual void Invalidate(const Rect& area) = 0;
   virtual int TextWidth(std::string_view text, const TFont& font) const = 0;
+  // What a control tells assistive tools has changed; a front end that
+  // exposes nothing to them may ignore it.
+  virtual void AccessibleChanged(const TControl& /*control*/, AccessibleChange /*change*/) {}
 };
 
 }  // namespace forms

@@ -2,6 +2,8 @@
 // corner, clipped to the control, never stretched.
 #pragma once
 
+#include <string>
+
 #include "forms/Control.h"
 #include "forms/Picture.h"
 
@@ -16,12 +18,30 @@ class TImage final : public TControl {
   // Takes over the picture, releasing the one shown before, and repaints;
   // a picture with the same pixels as the one shown changes nothing.
   void SetPicture(TPicture picture);
+  // Reads the bitmap file at `path` again at every call and shows it. On
+  // failure the control keeps its picture and the failure propagates with a
+  // message for the user.
+  void LoadFromFile(const std::string& path);
 
   void Paint(TCanvas& canvas) const override;
+
+  // A picture that answers clicks is a button to assistive tools, under the
+  // name and description given here; any other picture is hidden from them.
+  void Describe(std::string name, std::string description);
+  // Tells the front end when they change.
+  void SetStates(AccessibleStates states);
+
+  AccessibleRole Role() const override;
+  std::string_view AccessibleName() const override { return name_; }
+  std::string_view AccessibleDescription() const override { return description_; }
+  AccessibleStates States() const override { return states_; }
 
  private:
   bool transparent_;
   TPicture picture_;
+  std::string name_;
+  std::string description_;
+  AccessibleStates states_;
 };
 
 }  // namespace forms

@@ -13,6 +13,7 @@ void TLabel::SetCaption(std::string caption) {
   caption_ = std::move(caption);
   AdjustSize();  // repaints both places when the size changes
   if (Bounds() == before) Invalidate();
+  AccessibleChanged(AccessibleChange::Name);
 }
 
 void TLabel::Paint(TCanvas& canvas) const {

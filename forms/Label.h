@@ -19,9 +19,17 @@ class TLabel final : public TControl {
   void Paint(TCanvas& canvas) const override;
   void AdjustSize() override;
 
+  // To assistive tools a label is named by its caption, and may in turn be
+  // labelled by another label (a value by the caption beside it).
+  void SetLabelledBy(const TLabel& label) { labelledBy_ = &label; }
+  AccessibleRole Role() const override { return AccessibleRole::Label; }
+  std::string_view AccessibleName() const override { return caption_; }
+  const TControl* LabelledBy() const override { return labelledBy_; }
+
  private:
   std::string caption_;
   TFont font_;
+  const TLabel* labelledBy_ = nullptr;
 };
 
 }  // namespace forms

@@ -1,40 +1,54 @@
-// The services each front end (forms/qt/, forms/win32/) defines for the core.
+// What a front end (forms/qt/, forms/win32/) defines for the core, all of it.
+// A new front end is a new folder beside those that does each of these:
+//
+//  1. An application object derived from TApplication (forms/Application.h):
+//     - MakeHost(form): the toolkit window that shows a form, as its TFormHost;
+//     - RunLoop(mainForm): shows the main form and handles events until it closes;
+//     - ShowErrorBox(title, message): a modal box that shows the message as it is;
+//     - calls ReleaseForms() before its toolkit goes away.
+//  2. A TFormHost for each form (forms/FormHost.h): Invalidate(area) and
+//     TextWidth(text, font); AccessibleChanged if it tells assistive tools. It
+//     hands the pointer to TForm::MouseDown, MouseMove and MouseUp in client
+//     coordinates, and paints through TForm::Paint.
+//  3. A TCanvas to paint with (forms/Canvas.h): Fill, Draw (a keyed pixel leaves
+//     what lies below) and TextOut.
+//  4. The functions below. forms/posix/ has FullPath and ReadRegularFile for any
+//     POSIX system; DecodeBitmap and BuiltInBitmap are the toolkit's own.
+//
+// Loading a picture file (TImage::LoadFromFile) needs nothing more: the core
+// reads the file, checks it (CheckBitmapFile) and only then decodes it.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "forms/FileMessages.h"
 #include "forms/Picture.h"
 
 namespace forms {
 
 // The absolute, normalised form of `path` (relative to the working directory),
-// as the system writes it.
+// as the system writes it; `path` itself when the working directory has no
+// name any more. Only messages use it: a full path can be too long to open.
 std::string FullPath(const std::string& path);
 
-// Reads the regular file at `fullPath`, but no more than `limit` + 1 bytes, so
-// that a caller can tell a file that is too large. Anything that is not a
-// regular file is refused: a FIFO or a device could block or never end.
-// Throws CannotOpenFile(...) when the file cannot be read.
-std::vector<std::uint8_t> ReadRegularFile(const std::string& fullPath, std::size_t limit);
+// Reads the regular file at `path`, relative to the working directory, but no
+// more than `limit` + 1 bytes, so that a caller can tell a file that is too
+// large. Anything that is not a regular file is refused: a FIFO or a device
+// could block or never end. Throws CannotOpenFile(path, ...) when the file
+// cannot be read.
+std::vector<std::uint8_t> ReadRegularFile(const std::string& path, std::size_t limit);
 
-// Decodes the bytes of a whole bitmap file, or throws InvalidBitmap().
+// Decodes the bytes of a whole bitmap file, or throws InvalidBitmap(). Bytes
+// from a file have passed CheckBitmapFile first: a decoder may trust the
+// offsets and sizes in their header.
 TPicture DecodeBitmap(std::span<const std::uint8_t> file);
 
 // A bitmap built into the program, by name; a missing one is a build fault.
 TPicture BuiltInBitmap(std::string_view name);
-
-inline std::runtime_error CannotOpenFile(const std::string& fullPath, std::string_view reason) {
-  return std::runtime_error("Cannot open file \"" + fullPath + "\". " + std::string(reason));
-}
-
-inline std::runtime_error InvalidBitmap() {
-  return std::runtime_error("Bitmap image is not valid");
-}
 
 }  // namespace forms

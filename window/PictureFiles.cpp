@@ -2,9 +2,6 @@
 
 #include <array>
 
-#include "forms/BitmapFile.h"
-#include "forms/Platform.h"
-
 namespace {
 
 // In the order of the Portrait enumeration.
@@ -17,12 +14,4 @@ constexpr std::array<std::string_view, 10> Stems = {
 std::string PortraitFile(Portrait portrait, PortraitState state) {
   return "graph/" + std::string(Stems[static_cast<std::size_t>(portrait)]) + "_" +
          std::to_string(static_cast<int>(state)) + ".bmp";
-}
-
-void Load(forms::TImage& image, const std::string& path) {
-  const std::string fullPath = forms::FullPath(path);
-  const std::vector<std::uint8_t> file =
-      forms::ReadRegularFile(fullPath, forms::MaxBitmapFileBytes);
-  forms::CheckBitmapFile(file);
-  image.SetPicture(forms::DecodeBitmap(file));
 }

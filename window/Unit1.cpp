@@ -1,6 +1,8 @@
 #include "window/Unit1.h"
 
 #include <array>
+#include <string>
+#include <string_view>
 
 #include "forms/Platform.h"
 #include "window/PictureFiles.h"
@@ -22,21 +24,38 @@ struct PortraitBinding {
   forms::TImage TfrmVandrel::*image;
   void (TfrmVandrel::*click)();
   void (TfrmVandrel::*move)();
+  std::string_view name;  // what assistive tools call it
+  std::string_view group;
 };
+
+constexpr std::string_view Race = "раса";
+constexpr std::string_view Profession = "профессия";
 
 // In the order of the Portrait enumeration.
 constexpr std::array<PortraitBinding, 10> Portraits = {{
-    {&TfrmVandrel::imgMalok, &TfrmVandrel::MalokClick, &TfrmVandrel::MalokMMove},
-    {&TfrmVandrel::imgPeleng, &TfrmVandrel::PelengClick, &TfrmVandrel::PelengMMove},
-    {&TfrmVandrel::imgMan, &TfrmVandrel::ManClick, &TfrmVandrel::ManMMove},
-    {&TfrmVandrel::imgFeyan, &TfrmVandrel::FeyanClick, &TfrmVandrel::FeyanMMove},
-    {&TfrmVandrel::imgGaal, &TfrmVandrel::GaalClick, &TfrmVandrel::GaalMMove},
-    {&TfrmVandrel::imgWarrior, &TfrmVandrel::WarriorClick, &TfrmVandrel::WarriorMMove},
-    {&TfrmVandrel::imgMercenary, &TfrmVandrel::MercClick, &TfrmVandrel::MercMMove},
-    {&TfrmVandrel::imgTrader, &TfrmVandrel::TraderClick, &TfrmVandrel::TraderMove},
-    {&TfrmVandrel::imgKorsar, &TfrmVandrel::KorsarClick, &TfrmVandrel::KorsarMMove},
-    {&TfrmVandrel::imgPirate, &TfrmVandrel::PirateClick, &TfrmVandrel::PirateMMove},
+    {&TfrmVandrel::imgMalok, &TfrmVandrel::MalokClick, &TfrmVandrel::MalokMMove, "Малок", Race},
+    {&TfrmVandrel::imgPeleng, &TfrmVandrel::PelengClick, &TfrmVandrel::PelengMMove, "Пеленг", Race},
+    {&TfrmVandrel::imgMan, &TfrmVandrel::ManClick, &TfrmVandrel::ManMMove, "Человек", Race},
+    {&TfrmVandrel::imgFeyan, &TfrmVandrel::FeyanClick, &TfrmVandrel::FeyanMMove, "Фэянин", Race},
+    {&TfrmVandrel::imgGaal, &TfrmVandrel::GaalClick, &TfrmVandrel::GaalMMove, "Гаалец", Race},
+    {&TfrmVandrel::imgWarrior, &TfrmVandrel::WarriorClick, &TfrmVandrel::WarriorMMove, "Воин",
+     Profession},
+    {&TfrmVandrel::imgMercenary, &TfrmVandrel::MercClick, &TfrmVandrel::MercMMove, "Наёмник",
+     Profession},
+    {&TfrmVandrel::imgTrader, &TfrmVandrel::TraderClick, &TfrmVandrel::TraderMove, "Торговец",
+     Profession},
+    {&TfrmVandrel::imgKorsar, &TfrmVandrel::KorsarClick, &TfrmVandrel::KorsarMMove, "Корсар",
+     Profession},
+    {&TfrmVandrel::imgPirate, &TfrmVandrel::PirateClick, &TfrmVandrel::PirateMMove, "Пират",
+     Profession},
 }};
+
+// What assistive tools are told of a portrait showing the picture of `state`.
+forms::AccessibleStates StatesShown(PortraitState state) {
+  return {.checkable = true,
+          .checked = state == PortraitState::Selected,
+          .hot = state == PortraitState::Hover};
+}
 
 }  // namespace
 
@@ -87,32 +106,39 @@ TfrmVandrel::TfrmVandrel(forms::TApplication& application)
     forms::TImage& image = this->*portrait.image;
     image.OnClick = [this, click = portrait.click] { (this->*click)(); };
     image.OnMouseMove = [this, move = portrait.move] { (this->*move)(); };
+    image.Describe(std::string(portrait.name), std::string(portrait.group));
   }
+  // A reader says each attitude after its race: "Малоки: Отличное".
+  lblMal.SetLabelledBy(lblMalok);
+  lblPel.SetLabelledBy(lblPeleng);
+  lblMan.SetLabelledBy(lblChelovek);
+  lblFey.SetLabelledBy(lblFeyan);
+  lblGal.SetLabelledBy(lblGaal);
 }
 
 void TfrmVandrel::VandrelFormCreate() {
   FillAttitudes();
   DoubleBuffered = true;
   ResetSelection();
-  for (int k = 1; k <= 5; ++k) {
-    Load(ImageOf(RacePortrait(k)), PortraitFile(RacePortrait(k), PortraitState::Normal));
-  }
-  for (int k = 1; k <= 5; ++k) {
-    Load(ImageOf(ProfessionPortrait(k)),
-         PortraitFile(ProfessionPortrait(k), PortraitState::Normal));
-  }
-  Load(img, std::string(BackgroundFile));
+  for (int k = 1; k <= 5; ++k) Show(RacePortrait(k), PortraitState::Normal);
+  for (int k = 1; k <= 5; ++k) Show(ProfessionPortrait(k), PortraitState::Normal);
+  img.LoadFromFile(std::string(BackgroundFile));
 }
 
 forms::TImage& TfrmVandrel::ImageOf(Portrait portrait) {
   return this->*Portraits[static_cast<std::size_t>(portrait)].image;
 }
 
+// A failed load throws and leaves the portrait as it was, states included.
+void TfrmVandrel::Show(Portrait portrait, PortraitState state) {
+  forms::TImage& image = ImageOf(portrait);
+  image.LoadFromFile(PortraitFile(portrait, state));
+  image.SetStates(StatesShown(state));
+}
+
 // A failed load throws, which drops the rest of the effects, labels included.
 void TfrmVandrel::CarryOut(const Effects& effects) {
-  for (const PictureChange& change : effects.pictures) {
-    Load(ImageOf(change.portrait), PortraitFile(change.portrait, change.state));
-  }
+  for (const PictureChange& change : effects.pictures) Show(change.portrait, change.state);
   if (!effects.labels) return;
   const AttitudeWords& words = *effects.labels;
   lblMal.SetCaption(words[0]);

@@ -67,6 +67,7 @@ class TfrmVandrel final : public forms::TForm {
 
  private:
   forms::TImage& ImageOf(Portrait portrait);
+  void Show(Portrait portrait, PortraitState state);
   void CarryOut(const Effects& effects);
 };
 

@@ -6,7 +6,6 @@
 #include <memory>
 #include <stdexcept>
 
-#include "forms/BitmapFile.h"
 #include "forms/Platform.h"
 #include "forms/win32/DibSection.h"
 #include "forms/win32/WideText.h"
@@ -56,8 +55,7 @@ struct GdiObjectDeleter {
 }  // namespace
 
 TPicture DecodeBitmap(std::span<const std::uint8_t> file) {
-  // GDI trusts the offsets and sizes in the header, so they are checked here too.
-  CheckBitmapFile(file);
+  // GDI trusts the offsets and sizes in the header: CheckBitmapFile vouched for them.
   const std::size_t pixelsAt = Read32(file, 10);
   std::vector<std::uint8_t> header(file.begin() + FileHeaderSize, file.begin() + pixelsAt);
   header.resize(header.size() + ColorTableRoom);

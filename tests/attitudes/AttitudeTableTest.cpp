@@ -4,36 +4,11 @@
 #include <string>
 
 #include "attitudes/AttitudeTable.h"
+#include "tests/support/PrintedAttitudes.h"
 
 namespace {
 
-// The table restated by hand, one letter per word, so a typo in either
-// statement shows up: E excellent, G good, N normal, B bad, H hostile.
-// Rows: ranger race 1..5; within a row, professions 1..5, each as Mal Pel Man Fey Gal.
-constexpr const char* Grid[5] = {
-    "EGNBB EEEHH EGGGG EGNHH EHNHG",  // Malok
-    "EENBG NGNNN EENNG EENNG EEBBB",  // Peleng
-    "GBEEE EEEEE BEEEE GHEEH BBENB",  // Human
-    "GGGEE NNGEE BGGEE NNGEB HNHGH",  // Feyan
-    "GGEGE GGEGE GNEGE NNNNE BBEBE",  // Gaal
-};
-
-std::string Word(char letter) {
-  switch (letter) {
-    case 'E': return "Отличное";
-    case 'G': return "Хорошее";
-    case 'N': return "Нормальное";
-    case 'B': return "Плохое";
-    case 'H': return "Враждебное";
-  }
-  ADD_FAILURE() << "unknown letter " << letter;
-  return {};
-}
-
-AttitudeWords Expected(int race, int profession) {
-  const char* cell = Grid[race - 1] + (profession - 1) * 6;
-  return {Word(cell[0]), Word(cell[1]), Word(cell[2]), Word(cell[3]), Word(cell[4])};
-}
+using printed_attitudes::Expected;
 
 class AttitudeTableTest : public ::testing::Test {
  protected:
