@@ -1,5 +1,5 @@
-// Bitmaps on Qt: plain 24-bit pixels converted directly, the other kinds decoded
-// by Qt's own BMP reader; built-in bitmaps from Qt's resources.
+// Bitmaps on Qt: plain 24-bit pixels converted here, the other kinds decoded by
+// Qt's own BMP reader; built-in bitmaps from Qt's resources.
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
@@ -7,7 +7,6 @@
 #include <bit>
 #include <cassert>
 #include <cstring>
-#include <optional>
 
 #include "forms/BitmapFile.h"
 #include "forms/Platform.h"
@@ -16,58 +15,28 @@ namespace forms {
 
 namespace {
 
-std::uint32_t Read16(std::span<const std::uint8_t> bytes, std::size_t at) {
-  return static_cast<std::uint32_t>(bytes[at] | bytes[at + 1] << 8);
+// Uncompressed 24-bit pixels under the old or the 40-byte header, the kind all
+// our pictures are. Qt's reader puts each of them through colour masks and
+// scales, and its image must then be copied; these go straight into the picture.
+bool PlainTrueColour(const BitmapLayout& layout) {
+  return layout.bitCount == 24 && layout.compression == BitmapCompression::Rgb &&
+         layout.planes == 1 && (layout.headerSize == 12 || layout.headerSize == 40);
 }
 
-std::uint32_t Read32(std::span<const std::uint8_t> bytes, std::size_t at) {
-  return Read16(bytes, at) | Read16(bytes, at + 2) << 16;
-}
-
-// Uncompressed 24-bit pixels, the kind all our pictures are, go straight into
-// the picture in one pass; Qt's reader puts each pixel through colour masks
-// and scales, and its image must then be copied. Only the two headers whose
-// reading leaves no doubt are taken; empty for any other file, which Qt's
-// reader then decodes or refuses as before.
-std::optional<TPicture> DecodeTrueColour(std::span<const std::uint8_t> file) {
+TPicture ConvertTrueColour(std::span<const std::uint8_t> file, const BitmapLayout& layout) {
   static_assert(std::endian::native == std::endian::little,
                 "pixels are read as little-endian words");
-  constexpr std::size_t FileHeaderSize = 14;
-  constexpr std::size_t CoreHeaderSize = 12;  // the old header with 16-bit sizes
-  constexpr std::size_t InfoHeaderSize = 40;
-  if (file.size() < FileHeaderSize + CoreHeaderSize) return std::nullopt;
-  const std::size_t headerSize = Read32(file, FileHeaderSize);
-  const bool core = headerSize == CoreHeaderSize;
-  if (!core && (headerSize != InfoHeaderSize || file.size() < FileHeaderSize + InfoHeaderSize)) {
-    return std::nullopt;
-  }
-  // The newer header's sizes are signed: a negative height means top-down rows.
-  const std::int64_t width = core ? std::int64_t{Read16(file, 18)}
-                                  : std::int64_t{static_cast<std::int32_t>(Read32(file, 18))};
-  std::int64_t height = core ? std::int64_t{Read16(file, 20)}
-                             : std::int64_t{static_cast<std::int32_t>(Read32(file, 22))};
-  const std::uint32_t planes = Read16(file, core ? 22 : 26);
-  const std::uint32_t bitCount = Read16(file, core ? 24 : 28);
-  const std::uint32_t compression = core ? 0 : Read32(file, 30);
-  if (planes != 1 || bitCount != 24 || compression != 0) return std::nullopt;
-  const bool topDown = height < 0;
-  if (topDown) height = -height;
-  const std::size_t pixelsAt = Read32(file, 10);
-  const std::int64_t stride = (width * 3 + 3) / 4 * 4;
-  if (width < 1 || height < 1 || width > MaxBitmapSide || height > MaxBitmapSide ||
-      pixelsAt < FileHeaderSize + headerSize || pixelsAt > file.size() ||
-      static_cast<std::int64_t>(file.size() - pixelsAt) < stride * height) {
-    return std::nullopt;
-  }
-
-  std::vector<TPicture::Pixel> pixels(static_cast<std::size_t>(width * height));
-  for (std::int64_t row = 0; row < height; ++row) {
-    const std::int64_t stored = topDown ? row : height - 1 - row;
-    const std::uint8_t* in = file.data() + pixelsAt + static_cast<std::size_t>(stored * stride);
+  const auto width = static_cast<std::size_t>(layout.width);
+  const auto height = static_cast<std::size_t>(layout.height);
+  const std::size_t stride = (width * 3 + 3) / 4 * 4;
+  std::vector<TPicture::Pixel> pixels(width * height);
+  for (std::size_t row = 0; row < height; ++row) {
+    const std::size_t stored = layout.topDown ? row : height - 1 - row;
+    const std::uint8_t* in = file.data() + layout.pixelsAt + stored * stride;
     TPicture::Pixel* out = pixels.data() + row * width;
     // Four bytes at a time, the fourth (the next pixel's) overwritten by the
     // opaque alpha; the last pixel of a row alone, as it may end the file.
-    for (std::int64_t x = 0; x + 1 < width; ++x) {
+    for (std::size_t x = 0; x + 1 < width; ++x) {
       std::uint32_t value;
       std::memcpy(&value, in + 3 * x, sizeof value);
       out[x] = TPicture::Opaque | value;
@@ -76,13 +45,16 @@ std::optional<TPicture> DecodeTrueColour(std::span<const std::uint8_t> file) {
     out[width - 1] =
         TPicture::Opaque | std::uint32_t{last[2]} << 16 | std::uint32_t{last[1]} << 8 | last[0];
   }
-  return TPicture(static_cast<int>(width), static_cast<int>(height), std::move(pixels));
+  return TPicture(layout.width, layout.height, std::move(pixels));
 }
 
 }  // namespace
 
 TPicture DecodeBitmap(std::span<const std::uint8_t> file) {
-  if (std::optional<TPicture> picture = DecodeTrueColour(file)) return std::move(*picture);
+  // The check once more, for the header it hands back; built-in bitmaps come
+  // here unchecked.
+  const BitmapLayout layout = CheckBitmapFile(file);
+  if (PlainTrueColour(layout)) return ConvertTrueColour(file, layout);
   const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(file.data()),
                                                    static_cast<qsizetype>(file.size()));
   QBuffer buffer;
