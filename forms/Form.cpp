@@ -62,6 +62,11 @@ std::vector<const TControl*> TForm::AccessibleControls() const {
   return shown;
 }
 
+const TControl* TForm::AccessibleAt(Point at) const {
+  const TControl* top = ControlAt(at);
+  return top != nullptr && top->Role() != AccessibleRole::None ? top : nullptr;
+}
+
 void TForm::Invalidate(const Rect& area) const {
   if (host_ != nullptr) host_->Invalidate(area);
 }

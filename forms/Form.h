@@ -65,6 +65,8 @@ class TForm {
 
   // The controls shown to assistive tools, in the order they were made.
   std::vector<const TControl*> AccessibleControls() const;
+  // The control that the mouse would reach at `at`, when assistive tools see it.
+  const TControl* AccessibleAt(Point at) const;
 
   void Invalidate(const Rect& area) const;
   void AccessibleChanged(const TControl& control, AccessibleChange change) const;

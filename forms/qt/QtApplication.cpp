@@ -2,12 +2,15 @@
 
 #include <QMessageBox>
 
+#include "forms/qt/QtAccessibility.h"
 #include "forms/qt/QtFormWindow.h"
 
 namespace forms::qt {
 
 QtApplication::QtApplication(int& argc, char** argv)
-    : TApplication(TitleFromExecutable(argc > 0 ? argv[0] : "")), qt_(argc, argv) {}
+    : TApplication(TitleFromExecutable(argc > 0 ? argv[0] : "")), qt_(argc, argv) {
+  InstallAccessibility();
+}
 
 // The windows must go while Qt is still there.
 QtApplication::~QtApplication() { ReleaseForms(); }

@@ -6,8 +6,11 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 #include <cmath>
 
+#include "forms/ScreenPlacement.h"
+#include "forms/qt/QtAccessibility.h"
 #include "forms/qt/QtCanvas.h"
 
 namespace forms::qt {
@@ -48,10 +51,29 @@ QtFormWindow::QtFormWindow(TForm& form)
   setWindowTitle(QString::fromStdString(form.Caption));
   if (!form.Icon.empty()) setWindowIcon(BuiltInIcon(form.Icon));
   setFixedSize(form.ClientSize.width, form.ClientSize.height);
-  move(form.Position.x, form.Position.y);
+  KeepOnScreen();
   setMouseTracking(true);
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+// Where the form asks, unless that puts part of the frame off the screen. Qt
+// places a top-level window by its frame; before the window manager has framed
+// it, the frame is just the client area.
+void QtFormWindow::KeepOnScreen() {
+  const QRect frame = frameGeometry();
+  const QRect area = screen()->availableGeometry();
+  const Point at = PlaceOnScreen(form_.Position, {frame.width(), frame.height()},
+                                 {area.x(), area.y(), area.width(), area.height()});
+  move(at.x, at.y);
+}
+
+// The first move after the window manager has put its frame around the window:
+// now the whole frame can be fitted.
+void QtFormWindow::moveEvent(QMoveEvent* /*event*/) {
+  if (framed_ || frameGeometry() == geometry()) return;
+  framed_ = true;
+  KeepOnScreen();
 }
 
 void QtFormWindow::Invalidate(const Rect& area) {
@@ -61,6 +83,10 @@ void QtFormWindow::Invalidate(const Rect& area) {
 int QtFormWindow::TextWidth(std::string_view text, const TFont& font) const {
   return QFontMetrics(ToQFont(font))
       .horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void QtFormWindow::AccessibleChanged(const TControl& control, AccessibleChange change) {
+  NotifyAccessible(*this, control, change);
 }
 
 // A modal box blocks the window and takes the release for itself, so the
