@@ -9,6 +9,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "ShownMessageBox.h"
 #include "forms/qt/QtApplication.h"
 
 namespace {
@@ -25,14 +26,6 @@ struct SeenBox {
   QString text;
   QMessageBox::StandardButtons buttons;
 };
-
-QMessageBox* ShownMessageBox() {
-  for (QWidget* widget : QApplication::topLevelWidgets()) {
-    auto* box = qobject_cast<QMessageBox*>(widget);
-    if (box != nullptr && box->isVisible()) return box;
-  }
-  return nullptr;
-}
 
 TEST(ErrorBox, ShowsTheFailureModallyUnderTheApplicationsTitle) {
   forms::qt::QtApplication application(keptArgc, keptArgv);
