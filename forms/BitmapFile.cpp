@@ -14,8 +14,6 @@ std::uint32_t Read32(std::span<const std::uint8_t> bytes, std::size_t at) {
   return Read16(bytes, at) | Read16(bytes, at + 2) << 16;
 }
 
-enum Compression : std::uint32_t { Rgb = 0, Rle8 = 1, Rle4 = 2, BitFields = 3 };
-
 constexpr std::size_t FileHeaderSize = 14;
 constexpr std::size_t CoreHeaderSize = 12;  // the old OS/2 header with 16-bit sizes
 constexpr std::size_t InfoHeaderSize = 40;
@@ -35,6 +33,7 @@ void CheckRunLengths(std::span<const std::uint8_t> stream, std::int64_t width, s
   std::int64_t x = 0;
   std::int64_t y = 0;
   std::size_t at = 0;
+  bool ended = false;
   while (at + 2 <= stream.size()) {
     const std::uint8_t count = stream[at];
     const std::uint8_t value = stream[at + 1];
@@ -46,6 +45,7 @@ void CheckRunLengths(std::span<const std::uint8_t> stream, std::int64_t width, s
       x = 0;
       ++y;
     } else if (value == 1) {  // end of bitmap
+      ended = true;
       break;
     } else {
       // A delta (2) jumps over pixels; 3 and more is a run of literal pixels.
@@ -57,31 +57,39 @@ void CheckRunLengths(std::span<const std::uint8_t> stream, std::int64_t width, s
     }
   }
   Require(y == height ? x == 0 : y == height - 1 && x == width);
+  // A stream with no end of bitmap runs to the end of the file: a lone byte
+  // left over is half a run, which Qt paints over the row before.
+  Require(ended || at == stream.size());
 }
 
 }  // namespace
 
-void CheckBitmapFile(std::span<const std::uint8_t> file) {
+BitmapLayout CheckBitmapFile(std::span<const std::uint8_t> file) {
+  using enum BitmapCompression;
   Require(file.size() >= FileHeaderSize + CoreHeaderSize && file[0] == 'B' && file[1] == 'M');
   Require(file.size() <= MaxBitmapFileBytes);
-  const std::size_t pixelsAt = Read32(file, 10);
-  const std::size_t headerSize = Read32(file, FileHeaderSize);
-  const bool core = headerSize == CoreHeaderSize;
+  BitmapLayout layout;
+  layout.pixelsAt = Read32(file, 10);
+  layout.headerSize = Read32(file, FileHeaderSize);
+  const std::size_t headerSize = layout.headerSize;
+  const bool core = layout.Core();
   Require(core || (headerSize >= InfoHeaderSize && headerSize <= LargestHeaderSize));
   Require(file.size() >= FileHeaderSize + headerSize);
 
   std::int64_t width = 0;
   std::int64_t height = 0;
   std::uint32_t bitCount = 0;
-  std::uint32_t compression = Rgb;
+  std::uint32_t compression = 0;
   std::uint32_t coloursUsed = 0;
   if (core) {
     width = Read16(file, 18);
     height = Read16(file, 20);
+    layout.planes = static_cast<int>(Read16(file, 22));
     bitCount = Read16(file, 24);
   } else {
     width = static_cast<std::int32_t>(Read32(file, 18));
     height = static_cast<std::int32_t>(Read32(file, 22));
+    layout.planes = static_cast<int>(Read16(file, 26));
     bitCount = Read16(file, 28);
     compression = Read32(file, 30);
     coloursUsed = Read32(file, 46);
@@ -91,7 +99,7 @@ void CheckBitmapFile(std::span<const std::uint8_t> file) {
   Require(width >= 1 && height >= 1 && width <= MaxBitmapSide && height <= MaxBitmapSide);
   Require(width * height <= MaxBitmapPixels);
 
-  switch (compression) {
+  switch (static_cast<BitmapCompression>(compression)) {
     case Rgb:
       Require(bitCount == 1 || bitCount == 4 || bitCount == 8 || bitCount == 16 || bitCount == 24 ||
               bitCount == 32);
@@ -103,24 +111,36 @@ void CheckBitmapFile(std::span<const std::uint8_t> file) {
     case Rle4: Require(bitCount == 4 && !topDown); break;
     default: Require(false);
   }
+  layout.width = static_cast<int>(width);
+  layout.height = static_cast<int>(height);
+  layout.topDown = topDown;
+  layout.bitCount = static_cast<int>(bitCount);
+  layout.compression = static_cast<BitmapCompression>(compression);
 
   // Decoders read the masks and the palette in full and never seek back, so
   // pixels that start inside them would be read short.
+  layout.paletteAt = FileHeaderSize + headerSize;
   std::size_t tableSize = 0;
-  if (compression == BitFields && headerSize == InfoHeaderSize) tableSize = BitFieldMasksSize;
-  if (bitCount <= 8) {
-    const std::uint32_t colours = coloursUsed == 0 ? 1u << bitCount : coloursUsed;
-    Require(colours <= 1u << bitCount);
-    tableSize = colours * (core ? 3 : 4);
+  if (layout.compression == BitFields) {
+    // The masks follow a 40-byte header; larger headers hold them in the same place.
+    layout.paletteAt = FileHeaderSize + InfoHeaderSize;
+    if (headerSize == InfoHeaderSize) tableSize = BitFieldMasksSize;
   }
-  Require(pixelsAt >= FileHeaderSize + headerSize + tableSize && pixelsAt <= file.size());
+  if (bitCount <= 8) {
+    layout.colours = coloursUsed == 0 ? 1u << bitCount : coloursUsed;
+    Require(layout.colours <= 1u << bitCount);
+    tableSize = layout.colours * (core ? 3 : 4);
+  }
+  Require(layout.pixelsAt >= FileHeaderSize + headerSize + tableSize &&
+          layout.pixelsAt <= file.size());
 
-  if (compression == Rle8 || compression == Rle4) {
-    CheckRunLengths(file.subspan(pixelsAt), width, height, compression == Rle4);
+  if (layout.compression == Rle8 || layout.compression == Rle4) {
+    CheckRunLengths(file.subspan(layout.pixelsAt), width, height, layout.compression == Rle4);
   } else {
     const std::int64_t stride = (width * bitCount + 31) / 32 * 4;
-    Require(static_cast<std::int64_t>(file.size() - pixelsAt) >= stride * height);
+    Require(static_cast<std::int64_t>(file.size() - layout.pixelsAt) >= stride * height);
   }
+  return layout;
 }
 
 }  // namespace forms

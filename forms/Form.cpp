@@ -40,9 +40,13 @@ void TForm::MouseMove(Point at) {
 void TForm::MouseUp(Point at, MouseButton button) {
   if (button != MouseButton::Left || !pressed_) return;
   const TControl* pressedOn = captured_;
+  CaptureLost();
+  if (pressedOn != nullptr && pressedOn->Bounds().Contains(at)) Dispatch(pressedOn->OnClick);
+}
+
+void TForm::CaptureLost() {
   pressed_ = false;
   captured_ = nullptr;
-  if (pressedOn != nullptr && pressedOn->Bounds().Contains(at)) Dispatch(pressedOn->OnClick);
 }
 
 void TForm::Press(const TControl& control) const {
@@ -56,6 +60,11 @@ std::vector<const TControl*> TForm::AccessibleControls() const {
   std::copy_if(controls_.begin(), controls_.end(), std::back_inserter(shown),
                [](const TControl* control) { return control->Role() != AccessibleRole::None; });
   return shown;
+}
+
+const TControl* TForm::AccessibleAt(Point at) const {
+  const TControl* top = ControlAt(at);
+  return top != nullptr && top->Role() != AccessibleRole::None ? top : nullptr;
 }
 
 void TForm::Invalidate(const Rect& area) const {

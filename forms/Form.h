@@ -2,8 +2,9 @@
 // controls, painted in the order they were made (the first at the bottom).
 // It routes the mouse to its controls: the topmost control under the pointer
 // gets the event, a press captures the pointer for its control until the
-// release, and a release over the pressed control is a click. Handlers run
-// guarded: what they throw goes to the application's error handler.
+// release or until the system takes the pointer away, and a release over the
+// pressed control is a click. Handlers run guarded: what they throw goes to
+// the application's error handler.
 // Assistive tools see the controls whose role is not None, and may press
 // a control: that is a click on it, whatever the mouse is doing.
 // The toolkit window itself is the front end's (see TFormHost).
@@ -56,11 +57,16 @@ class TForm {
   void MouseDown(Point at, MouseButton button);
   void MouseMove(Point at);
   void MouseUp(Point at, MouseButton button);
+  // The press ended without a release reaching the form, as when a modal box
+  // took the pointer: no click follows, and moves go by position again.
+  void CaptureLost();
   // An assistive tool's press: runs the control's click handler.
   void Press(const TControl& control) const;
 
   // The controls shown to assistive tools, in the order they were made.
   std::vector<const TControl*> AccessibleControls() const;
+  // The control that the mouse would reach at `at`, when assistive tools see it.
+  const TControl* AccessibleAt(Point at) const;
 
   void Invalidate(const Rect& area) const;
   void AccessibleChanged(const TControl& control, AccessibleChange change) const;

@@ -21,7 +21,7 @@ void TImage::SetPicture(TPicture picture) {
 }
 
 void TImage::LoadFromFile(const std::string& path) {
-  const std::vector<std::uint8_t> file = ReadRegularFile(FullPath(path), MaxBitmapFileBytes);
+  const std::vector<std::uint8_t> file = ReadRegularFile(path, MaxBitmapFileBytes);
   // Decoders trust the header: nothing reaches one unchecked.
   CheckBitmapFile(file);
   // The new picture is whole before the old one goes.

@@ -22,24 +22,26 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "forms/FileMessages.h"
 #include "forms/Picture.h"
 
 namespace forms {
 
 // The absolute, normalised form of `path` (relative to the working directory),
-// as the system writes it.
+// as the system writes it; `path` itself when the working directory has no
+// name any more. Only messages use it: a full path can be too long to open.
 std::string FullPath(const std::string& path);
 
-// Reads the regular file at `fullPath`, but no more than `limit` + 1 bytes, so
-// that a caller can tell a file that is too large. Anything that is not a
-// regular file is refused: a FIFO or a device could block or never end.
-// Throws CannotOpenFile(...) when the file cannot be read.
-std::vector<std::uint8_t> ReadRegularFile(const std::string& fullPath, std::size_t limit);
+// Reads the regular file at `path`, relative to the working directory, but no
+// more than `limit` + 1 bytes, so that a caller can tell a file that is too
+// large. Anything that is not a regular file is refused: a FIFO or a device
+// could block or never end. Throws CannotOpenFile(path, ...) when the file
+// cannot be read.
+std::vector<std::uint8_t> ReadRegularFile(const std::string& path, std::size_t limit);
 
 // Decodes the bytes of a whole bitmap file, or throws InvalidBitmap(). Bytes
 // from a file have passed CheckBitmapFile first: a decoder may trust the
@@ -48,13 +50,5 @@ TPicture DecodeBitmap(std::span<const std::uint8_t> file);
 
 // A bitmap built into the program, by name; a missing one is a build fault.
 TPicture BuiltInBitmap(std::string_view name);
-
-inline std::runtime_error CannotOpenFile(const std::string& fullPath, std::string_view reason) {
-  return std::runtime_error("Cannot open file \"" + fullPath + "\". " + std::string(reason));
-}
-
-inline std::runtime_error InvalidBitmap() {
-  return std::runtime_error("Bitmap image is not valid");
-}
 
 }  // namespace forms

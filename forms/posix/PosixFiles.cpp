@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <string_view>
+#include <system_error>
 
 #include "forms/Platform.h"
 
@@ -31,37 +31,21 @@ class FileDescriptor {
   int fd_;
 };
 
-// A relative path with no empty, "." or ".." part.
-bool IsPlainRelative(std::string_view path) {
-  if (path.empty() || path.front() == '/') return false;
-  for (std::size_t start = 0; start <= path.size();) {
-    const std::size_t end = std::min(path.find('/', start), path.size());
-    const std::string_view part = path.substr(start, end - start);
-    if (part.empty() || part == "." || part == "..") return false;
-    start = end + 1;
-  }
-  return true;
-}
-
 }  // namespace
 
-// The window names its files at every pointer movement, and normalising takes
-// longer than the rest of the work on the name. The working directory is
-// normal as the system gives it, so a plain relative path needs only the join.
 std::string FullPath(const std::string& path) {
-  if (!IsPlainRelative(path)) return std::filesystem::absolute(path).lexically_normal().string();
-  std::string full = std::filesystem::current_path().string();
-  if (full.back() != '/') full += '/';
-  return full + path;
+  std::error_code noWorkingFolder;
+  const std::filesystem::path full = std::filesystem::absolute(path, noWorkingFolder);
+  return noWorkingFolder ? path : full.lexically_normal().string();
 }
 
-std::vector<std::uint8_t> ReadRegularFile(const std::string& fullPath, std::size_t limit) {
-  const FileDescriptor file(::open(fullPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-  if (file.Get() < 0) throw CannotOpenFile(fullPath, std::strerror(errno));
+std::vector<std::uint8_t> ReadRegularFile(const std::string& path, std::size_t limit) {
+  const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  if (file.Get() < 0) throw CannotOpenFile(path, std::strerror(errno));
   struct stat status {};
-  if (::fstat(file.Get(), &status) != 0) throw CannotOpenFile(fullPath, std::strerror(errno));
-  if (S_ISDIR(status.st_mode)) throw CannotOpenFile(fullPath, std::strerror(EISDIR));
-  if (!S_ISREG(status.st_mode)) throw CannotOpenFile(fullPath, "Not a regular file");
+  if (::fstat(file.Get(), &status) != 0) throw CannotOpenFile(path, std::strerror(errno));
+  if (S_ISDIR(status.st_mode)) throw CannotOpenFile(path, std::strerror(EISDIR));
+  if (!S_ISREG(status.st_mode)) throw CannotOpenFile(path, "Not a regular file");
 
   const auto size = static_cast<std::size_t>(status.st_size);
   std::vector<std::uint8_t> bytes(std::min(size, limit) + (size > limit ? 1 : 0));

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "forms/qt/QtAccessibility.h"
 #include "forms/qt/QtFormWindow.h"
 
 namespace forms::qt {
@@ -30,7 +31,9 @@ QtApplication::QtApplication(std::string executable)
       executable_(std::move(executable)),
       qtArgv_{executable_.data(), nullptr},
       session_(std::filesystem::path(executable_).filename().string()),
-      qt_(qtArgc_, qtArgv_.data()) {}
+      qt_(qtArgc_, qtArgv_.data()) {
+  InstallAccessibility();
+}
 
 // The windows must go while Qt is still there.
 QtApplication::~QtApplication() { ReleaseForms(); }

@@ -6,8 +6,11 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 #include <cmath>
 
+#include "forms/ScreenPlacement.h"
+#include "forms/qt/QtAccessibility.h"
 #include "forms/qt/QtCanvas.h"
 
 namespace forms::qt {
@@ -48,10 +51,29 @@ QtFormWindow::QtFormWindow(TForm& form)
   setWindowTitle(QString::fromStdString(form.Caption));
   if (!form.Icon.empty()) setWindowIcon(BuiltInIcon(form.Icon));
   setFixedSize(form.ClientSize.width, form.ClientSize.height);
-  move(form.Position.x, form.Position.y);
+  KeepOnScreen();
   setMouseTracking(true);
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+// Where the form asks, unless that puts part of the frame off the screen. Qt
+// places a top-level window by its frame; before the window manager has framed
+// it, the frame is just the client area.
+void QtFormWindow::KeepOnScreen() {
+  const QRect frame = frameGeometry();
+  const QRect area = screen()->availableGeometry();
+  const Point at = PlaceOnScreen(form_.Position, {frame.width(), frame.height()},
+                                 {area.x(), area.y(), area.width(), area.height()});
+  move(at.x, at.y);
+}
+
+// The first move after the window manager has put its frame around the window:
+// now the whole frame can be fitted.
+void QtFormWindow::moveEvent(QMoveEvent* /*event*/) {
+  if (framed_ || frameGeometry() == geometry()) return;
+  framed_ = true;
+  KeepOnScreen();
 }
 
 void QtFormWindow::Invalidate(const Rect& area) {
@@ -61,6 +83,17 @@ void QtFormWindow::Invalidate(const Rect& area) {
 int QtFormWindow::TextWidth(std::string_view text, const TFont& font) const {
   return QFontMetrics(ToQFont(font))
       .horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void QtFormWindow::AccessibleChanged(const TControl& control, AccessibleChange change) {
+  NotifyAccessible(*this, control, change);
+}
+
+// A modal box blocks the window and takes the release for itself, so the
+// press is over the moment the box appears.
+bool QtFormWindow::event(QEvent* event) {
+  if (event->type() == QEvent::WindowBlocked) form_.CaptureLost();
+  return QWidget::event(event);
 }
 
 // Rectangle by rectangle of the changed region, each clipped to itself. They
@@ -80,7 +113,12 @@ void QtFormWindow::mousePressEvent(QMouseEvent* event) {
   form_.MouseDown(ToPoint(*event), ToButton(*event));
 }
 
-void QtFormWindow::mouseMoveEvent(QMouseEvent* event) { form_.MouseMove(ToPoint(*event)); }
+// A move without the left button is the first sign of a release that went
+// elsewhere, to another client's grab for one.
+void QtFormWindow::mouseMoveEvent(QMouseEvent* event) {
+  if (!event->buttons().testFlag(Qt::LeftButton)) form_.CaptureLost();
+  form_.MouseMove(ToPoint(*event));
+}
 
 void QtFormWindow::mouseReleaseEvent(QMouseEvent* event) {
   form_.MouseUp(ToPoint(*event), ToButton(*event));

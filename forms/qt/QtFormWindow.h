@@ -1,5 +1,6 @@
 // The toolkit window of one form: paints the form's controls and hands Qt's
-// mouse events to the form, which routes them.
+// mouse events to the form, which routes them, and tells it when a press ends
+// without a release.
 #pragma once
 
 #include <QWidget>
@@ -12,17 +13,25 @@ class QtFormWindow final : public QWidget, public TFormHost {
  public:
   explicit QtFormWindow(TForm& form);
 
+  TForm& Form() const { return form_; }
+
   void Invalidate(const Rect& area) override;
   int TextWidth(std::string_view text, const TFont& font) const override;
+  void AccessibleChanged(const TControl& control, AccessibleChange change) override;
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
 
  private:
+  void KeepOnScreen();
+
   TForm& form_;
+  bool framed_ = false;
 };
 
 }  // namespace forms::qt

@@ -36,24 +36,21 @@ std::string FullPath(const std::string& path) {
   for (;;) {
     const DWORD length =
         GetFullPathNameW(relative.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
-    if (length == 0) return path;  // nothing to resolve: opening it reports the fault
+    if (length == 0) return path;  // no full name: the path as given
     if (length < full.size()) return win32::Narrow({full.data(), length});
     full.resize(length);  // the size it needs, its terminating zero included
   }
 }
 
-std::vector<std::uint8_t> ReadRegularFile(const std::string& fullPath, std::size_t limit) {
+std::vector<std::uint8_t> ReadRegularFile(const std::string& path, std::size_t limit) {
   using win32::SystemMessage;
-  const FileHandle file(CreateFileW(win32::Widen(fullPath).c_str(), GENERIC_READ,
+  const FileHandle file(CreateFileW(win32::Widen(path).c_str(), GENERIC_READ,
                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (file.Get() == INVALID_HANDLE_VALUE)
-    throw CannotOpenFile(fullPath, SystemMessage(GetLastError()));
-  if (GetFileType(file.Get()) != FILE_TYPE_DISK)
-    throw CannotOpenFile(fullPath, "Not a regular file");
+  if (file.Get() == INVALID_HANDLE_VALUE) throw CannotOpenFile(path, SystemMessage(GetLastError()));
+  if (GetFileType(file.Get()) != FILE_TYPE_DISK) throw CannotOpenFile(path, "Not a regular file");
   LARGE_INTEGER size{};
-  if (!GetFileSizeEx(file.Get(), &size))
-    throw CannotOpenFile(fullPath, SystemMessage(GetLastError()));
+  if (!GetFileSizeEx(file.Get(), &size)) throw CannotOpenFile(path, SystemMessage(GetLastError()));
 
   const auto fileSize = static_cast<std::uint64_t>(size.QuadPart);
   std::vector<std::uint8_t> bytes(fileSize > limit ? limit + 1

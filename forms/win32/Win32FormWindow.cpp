@@ -3,6 +3,7 @@
 #include <windowsx.h>
 
 #include "forms/Application.h"
+#include "forms/ScreenPlacement.h"
 #include "forms/win32/WideText.h"
 #include "forms/win32/Win32Canvas.h"
 
@@ -29,6 +30,17 @@ const wchar_t* RegisteredClass(WNDPROC procedure) {
   return atom != 0 ? ClassName : nullptr;
 }
 
+// Where the form asks, unless part of the frame would then lie off the work
+// area of that screen, as on a small or strongly scaled one.
+Point PlacedOnScreen(Point wanted, Size outer) {
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  GetMonitorInfoW(MonitorFromPoint({wanted.x, wanted.y}, MONITOR_DEFAULTTONEAREST), &monitor);
+  const RECT& work = monitor.rcWork;
+  return PlaceOnScreen(wanted, outer,
+                       {work.left, work.top, work.right - work.left, work.bottom - work.top});
+}
+
 HICON BuiltInIcon(const std::string& name, int sizeMetric) {
   const int side = GetSystemMetrics(sizeMetric);
   return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), Widen(name).c_str(), IMAGE_ICON,
@@ -41,10 +53,11 @@ Win32FormWindow::Win32FormWindow(TForm& form)
     : form_(form), buffer_(form.ClientSize.width, form.ClientSize.height) {
   RECT outer{0, 0, form.ClientSize.width, form.ClientSize.height};
   AdjustWindowRectEx(&outer, Style, FALSE, ExStyle);
-  const HWND made =
-      CreateWindowExW(ExStyle, RegisteredClass(&WindowProc), Widen(form.Caption).c_str(), Style,
-                      form.Position.x, form.Position.y, outer.right - outer.left,
-                      outer.bottom - outer.top, nullptr, nullptr, GetModuleHandleW(nullptr), this);
+  const Size size{outer.right - outer.left, outer.bottom - outer.top};
+  const Point at = PlacedOnScreen(form.Position, size);
+  const HWND made = CreateWindowExW(ExStyle, RegisteredClass(&WindowProc),
+                                    Widen(form.Caption).c_str(), Style, at.x, at.y, size.width,
+                                    size.height, nullptr, nullptr, GetModuleHandleW(nullptr), this);
   if (made == nullptr) throw std::runtime_error("Cannot create a window");
   if (!form.Icon.empty()) {
     SendMessageW(window_, WM_SETICON, ICON_BIG,
@@ -116,8 +129,8 @@ LRESULT Win32FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       ReleaseCapture();
       return 0;
     case WM_CAPTURECHANGED:
-      // Taken away, by an error box for one: the press ends, away from every control.
-      form_.MouseUp({-1, -1}, MouseButton::Left);
+      // Taken away, by an error box for one: the press ends without a click.
+      form_.CaptureLost();
       return 0;
     case WM_DESTROY: PostQuitMessage(0); return 0;
     case WM_NCDESTROY: {

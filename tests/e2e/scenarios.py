@@ -14,8 +14,11 @@ import subprocess
 import sys
 import tempfile
 
-from bitmaps import Bitmap
-from xsession import Failure, XSession, poll, until
+# The drivers' shared knowledge of the program lives beside the C++ test support.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from bitmaps import Bitmap  # noqa: E402
+from program_view import PORTRAITS  # noqa: E402
+from xsession import Failure, XSession, poll, until  # noqa: E402
 
 WAIT = 30  # seconds; a bound for slow machines and sanitized builds, not a pause
 
@@ -24,19 +27,6 @@ ERROR_BOX_TITLE = "vandrel"
 CLIENT_SIZE = (534, 508)
 FRAME_POSITION = (147, 8)
 
-# Portraits in paint order (the first is at the bottom): file stem and client rectangle.
-PORTRAITS = {
-    "Gaal": ("gaal", (383, 150, 84, 73)),
-    "Feyan": ("fey", (326, 75, 89, 75)),
-    "Man": ("man", (226, 55, 89, 64)),
-    "Peleng": ("peleng", (126, 75, 88, 75)),
-    "Malok": ("malok", (73, 150, 84, 73)),
-    "Warrior": ("_warrior", (73, 284, 83, 73)),
-    "Mercenary": ("_merc", (126, 357, 88, 75)),
-    "Trader": ("_torgash", (226, 388, 89, 63)),
-    "Korsar": ("_korsar", (326, 356, 88, 75)),
-    "Pirate": ("_pirate", (383, 284, 83, 73)),
-}
 NORMAL, HOVER, SELECTED = 1, 2, 3
 
 # The five attitude labels: left, top, and the width their words fit in.
@@ -250,6 +240,29 @@ def check_frame(window, checker, client_size, check_position):
     checker.ok("the Motif hints ask for a minimise button and no maximise button")
 
 
+def check_on_screen(session, window, checker, scale):
+    """The frame is where the form asks, in scaled pixels, unless that would put
+    it past the screen's right or bottom edge: then it has moved just enough,
+    never past the top-left corner. A frame taller than the screen stays at
+    its top, title bar and close button in reach. Positions are whole scaled
+    pixels, so "just enough" may fall short of an edge by less than one."""
+    extents = window.frame_extents()
+    client_left, client_top, width, height = window.client_geometry()
+    left, top = client_left - extents[0], client_top - extents[2]
+    right, bottom = client_left + width + extents[1], client_top + height + extents[3]
+    frame = f"frame {left}, {top} to {right}, {bottom} on a {session.width}x{session.height} screen"
+    asked = (FRAME_POSITION[0] * scale, FRAME_POSITION[1] * scale)
+    if left < 0 or top < 0 or right > session.width:
+        raise Failure(f"{frame}: part of its top or sides is off the screen")
+    if left != asked[0] and right <= session.width - scale:
+        raise Failure(f"{frame}: moved left further than needed, from x {asked[0]}")
+    if bottom > session.height and top != 0:
+        raise Failure(f"{frame}: overhangs the bottom but is not at the top")
+    if bottom <= session.height and top != asked[1] and bottom <= session.height - scale:
+        raise Failure(f"{frame}: moved up further than needed, from y {asked[1]}")
+    checker.ok(f"{frame}: on the screen where it can be, moved no further than needed")
+
+
 def close_through_window_manager(session, program):
     session.run("wmctrl", "-F", "-c", CAPTION)
     try:
@@ -359,6 +372,7 @@ def scaled_window(session, binary, graph, screenshot):
         checker = Checker(session, Art(os.path.join(workdir, "graph")), scale=scale)
         check_frame(window, checker, (CLIENT_SIZE[0] * scale, CLIENT_SIZE[1] * scale),
                     check_position=False)
+        check_on_screen(session, window, checker, scale)
         checker.expect_portraits(portrait_states(),
                                  "at scale 2 every picture pixel is a sharp 2x2 block")
         checker.hover("Malok")
@@ -379,7 +393,7 @@ SCENARIOS = {
         (1024, 768)),
     "MissingPicturesWithNoArguments": (lambda *given: missing_pictures(*given, argv=[]),
                                        (1024, 768)),
-    "ScaledWindow": (scaled_window, (1400, 1100)),
+    "ScaledWindow": (scaled_window, (1280, 1024)),
 }
 
 

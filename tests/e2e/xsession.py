@@ -4,10 +4,14 @@ the program under test."""
 
 import ctypes
 import os
-import re
 import signal
 import subprocess
+import sys
 import time
+
+# Reading screenshots is shared with the Wine driver, beside the C++ test support.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from program_view import Pixmap  # noqa: E402
 
 PR_SET_PDEATHSIG = 1
 
@@ -126,33 +130,9 @@ class XSession:
         return [int(line) for line in found.split()]
 
     def screenshot(self):
-        """The whole screen as a Screen of 8-bit RGB pixels."""
+        """The whole screen as a Pixmap of 8-bit RGB pixels."""
         data = subprocess.run(["/usr/bin/import", "-silent", "-window", "root", "-depth", "8",
                                "ppm:-"], env=self.env, stdin=subprocess.DEVNULL,
                               capture_output=True, check=True, timeout=30).stdout
-        return Screen.from_ppm(data)
+        return Pixmap.from_ppm(data)
 
-
-class Screen:
-    """A screenshot: rows of 8-bit RGB pixels, top-down."""
-
-    def __init__(self, width, height, rgb):
-        self.width, self.height, self.rgb = width, height, rgb
-
-    @staticmethod
-    def from_ppm(data):
-        # One whitespace byte ends the header; the pixels after it may look like more.
-        header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", data)
-        if header is None:
-            raise Failure(f"unexpected screenshot format: {data[:20]!r}")
-        width, height = int(header.group(1)), int(header.group(2))
-        return Screen(width, height, data[header.end():])
-
-    def at(self, x, y):
-        offset = (y * self.width + x) * 3
-        return tuple(self.rgb[offset:offset + 3])
-
-    def save_png(self, path, x, y, width, height):
-        header = f"P6 {self.width} {self.height} 255\n".encode()
-        subprocess.run(["/usr/bin/convert", "ppm:-", "-crop", f"{width}x{height}+{x}+{y}",
-                        "+repage", "-strip", path], input=header + self.rgb, check=True)

@@ -42,7 +42,7 @@ class TestForm final : public forms::TForm {
   }
 };
 
-enum class Action { Press, Move, Release, RightPress, RightRelease };
+enum class Action { Press, Move, Release, RightPress, RightRelease, CaptureLost };
 
 struct MouseStep {
   Action action;
@@ -82,6 +82,9 @@ const RoutingCase RoutingCases[] = {
   {"TheReleaseCountsWithinThePressedControlsRectangle",
                                             {{Press, InA}, {Release, InOverlap}, {Press, InOverlap}, {Release, InA}},
                                                                                              {"A.click"}},
+  {"APressInterruptedByTheSystemEndsWithoutAClick",
+                                            {{Press, InA}, {Move, InB}, {CaptureLost, {}}, {Move, InB}, {Release, InA}},
+                                                                                             {"A.move", "B.move"}},
   {"OnlyTheLeftButtonClicks",               {{RightPress, InA}, {Move, InB}, {RightRelease, InA}},
                                                                                              {"B.move"}},
 };
@@ -100,6 +103,7 @@ TEST_P(RoutingTest, EventsReachTheRightHandlers) {
       case Release: form->MouseUp(step.at, MouseButton::Left); break;
       case RightPress: form->MouseDown(step.at, MouseButton::Other); break;
       case RightRelease: form->MouseUp(step.at, MouseButton::Other); break;
+      case CaptureLost: form->CaptureLost(); break;
     }
   }
   EXPECT_EQ(form->log, GetParam().log);

@@ -1,7 +1,11 @@
 // Full paths as the POSIX front end writes them in its messages: absolute and
-// normal, however the relative path was written.
+// normal, however the relative path was written; as given when the working
+// folder has no name any more.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -49,6 +53,15 @@ TEST(FullPath, IsAbsoluteAndNormalWhereverThePathLeads) {
   }
   const InFolder here(temp);
   EXPECT_EQ(forms::FullPath("graph/vandrel.bmp"), temp + "/graph/vandrel.bmp");
+}
+
+TEST(FullPath, IsThePathAsGivenOnceTheWorkingFolderIsGone) {
+  std::string folder = (fs::temp_directory_path() / "vandrel-gone-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(folder.data()), nullptr) << std::strerror(errno);
+  const InFolder here(folder);
+  fs::remove(folder);
+  EXPECT_EQ(forms::FullPath("graph/malok_2.bmp"), "graph/malok_2.bmp");
+  EXPECT_EQ(forms::FullPath("/srv/../tmp/x.bmp"), "/tmp/x.bmp");
 }
 
 }  // namespace

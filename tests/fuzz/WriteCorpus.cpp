@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "tests/support/SampleBitmaps.h"
@@ -15,26 +15,17 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
     return 2;
   }
-  const std::vector<std::pair<std::string, Bytes>> samples = {
-      {"one-bit", FileOf(Monochrome)},
-      {"four-bits", FileOf(WithBits(Indexed, 4))},
-      {"eight-bits", FileOf(Indexed)},
-      {"run-length-eight-bits", Rle8File(Rle8Stream)},
-      {"run-length-four-bits",
-       FileOf(WithBits(RunLengthPicture, 4), Rle4Stream, bitmap_writer::Rle4)},
-      {"twenty-four-bits", FileOf(TrueColour)},
-      {"thirty-two-bits", FileOf(WithBits(TrueColour, 32))},
-      {"top-down", FileOf(TopDown(TrueColour))},
-      {"old-header", CoreFileOf(TrueColour)},
-  };
   const std::filesystem::path folder = argv[1];
   std::filesystem::create_directories(folder);
-  for (const auto& [name, bytes] : samples) {
-    std::ofstream out(folder / (name + ".bmp"), std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
+  std::vector<Sample> samples(std::begin(Samples), std::end(Samples));
+  samples.insert(samples.end(), std::begin(LinuxSamples), std::end(LinuxSamples));
+  for (const Sample& sample : samples) {
+    std::ofstream out(folder / (std::string(sample.name) + ".bmp"),
+                      std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(sample.file.data()),
+              static_cast<std::streamsize>(sample.file.size()));
     if (!out) {
-      std::fprintf(stderr, "%s: cannot write %s\n", argv[0], name.c_str());
+      std::fprintf(stderr, "%s: cannot write %s\n", argv[0], sample.name);
       return 1;
     }
   }

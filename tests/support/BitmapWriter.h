@@ -11,7 +11,7 @@ namespace bitmap_writer {
 
 using Bytes = std::vector<std::uint8_t>;
 
-enum Compression : std::uint32_t { Rgb = 0, Rle8 = 1, Rle4 = 2 };
+enum Compression : std::uint32_t { Rgb = 0, Rle8 = 1, Rle4 = 2, BitFields = 3 };
 
 struct Bitmap {
   int width = 0;
@@ -19,7 +19,9 @@ struct Bitmap {
   int bitCount = 24;
   bool topDown = false;
   std::vector<std::uint32_t> palette = {};  // 0xRRGGBB
-  // Top row first: palette indices, or 0xRRGGBB colours for 24 and 32 bits.
+  std::vector<std::uint32_t> masks = {};    // red, green, blue, for BitFields
+  // Top row first: palette indices, the pixels as stored for 16 bits, or
+  // 0xRRGGBB colours for 24 and 32 bits.
   std::vector<std::uint32_t> values = {};
 };
 
@@ -53,6 +55,8 @@ inline Bytes PixelArray(const Bitmap& bitmap) {
         out.back() = static_cast<std::uint8_t>(out.back() | value << (8 - bitsUsed % 8) % 8);
       } else if (bitmap.bitCount == 8) {
         out.push_back(static_cast<std::uint8_t>(value));
+      } else if (bitmap.bitCount == 16) {
+        Put16(out, value);
       } else {
         Put(out, {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
                   static_cast<std::uint8_t>(value >> 16)});
@@ -66,7 +70,8 @@ inline Bytes PixelArray(const Bitmap& bitmap) {
 
 // A whole file with the 40-byte header; `pixels` as stored, in `compression`.
 inline Bytes FileOf(const Bitmap& bitmap, const Bytes& pixels, Compression compression) {
-  const auto pixelsAt = static_cast<std::uint32_t>(14 + 40 + 4 * bitmap.palette.size());
+  const auto pixelsAt =
+      static_cast<std::uint32_t>(14 + 40 + 4 * (bitmap.masks.size() + bitmap.palette.size()));
   Bytes out;
   Put(out, {'B', 'M'});
   Put32(out, pixelsAt + static_cast<std::uint32_t>(pixels.size()));
@@ -83,12 +88,15 @@ inline Bytes FileOf(const Bitmap& bitmap, const Bytes& pixels, Compression compr
   Put32(out, 2835);
   Put32(out, static_cast<std::uint32_t>(bitmap.palette.size()));
   Put32(out, 0);
+  for (const std::uint32_t mask : bitmap.masks) Put32(out, mask);
   for (const std::uint32_t colour : bitmap.palette) Put32(out, colour);
   out.insert(out.end(), pixels.begin(), pixels.end());
   return out;
 }
 
-inline Bytes FileOf(const Bitmap& bitmap) { return FileOf(bitmap, PixelArray(bitmap), Rgb); }
+inline Bytes FileOf(const Bitmap& bitmap) {
+  return FileOf(bitmap, PixelArray(bitmap), bitmap.masks.empty() ? Rgb : BitFields);
+}
 
 // The same picture with the old 12-byte header of 16-bit sizes and three-byte palette entries.
 inline Bytes CoreFileOf(const Bitmap& bitmap) {

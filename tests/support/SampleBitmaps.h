@@ -1,10 +1,13 @@
-// The small bitmaps the picture loader's tests read, also where the fuzzer starts.
+// The small bitmaps the picture loaders' tests read on both front ends, also
+// where the fuzzer starts.
 #pragma once
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <ostream>
+#include <vector>
 
 #include "tests/support/BitmapWriter.h"
 
@@ -70,5 +73,84 @@ inline Bytes Cut(Bytes file, std::size_t size) {
   file.resize(size);
   return file;
 }
+
+// The picture as a reader should give it: 0xFFRRGGBB, top row first.
+inline std::vector<std::uint32_t> SeenPixels(const Bitmap& bitmap) {
+  std::vector<std::uint32_t> pixels;
+  for (const std::uint32_t value : bitmap.values) {
+    pixels.push_back(0xFF000000 | (bitmap.bitCount <= 8 ? bitmap.palette[value] : value));
+  }
+  return pixels;
+}
+
+// One file of each kind the picture loader reads, with the picture it holds
+// and the colour a transparent control leaves out (0xRRGGBB).
+struct Sample {
+  const char* name;
+  Bytes file;
+  Bitmap picture;
+  std::uint32_t key;
+};
+
+// Names a sample in a test's output.
+inline void PrintTo(const Sample& sample, std::ostream* out) { *out << sample.name; }
+
+inline const Sample Samples[] = {
+    {"OneBit", FileOf(Monochrome), Monochrome, White},
+    {"FourBits", FileOf(WithBits(Indexed, 4)), Indexed, Grey},
+    {"EightBitsWithPalette", FileOf(Indexed), Indexed, Grey},
+    {"RunLengthEightBits", Rle8File(Rle8Stream), RunLengthPicture, Grey},
+    {"RunLengthFourBits", FileOf(WithBits(RunLengthPicture, 4), Rle4Stream, bitmap_writer::Rle4),
+     RunLengthPicture, Grey},
+    {"TwentyFourBits", FileOf(TrueColour), TrueColour, 0xA0B0C0},
+    {"ThirtyTwoBits", FileOf(WithBits(TrueColour, 32)), TrueColour, 0xA0B0C0},
+    {"TwentyFourBitsTopDown", FileOf(TopDown(TrueColour)), TrueColour, 0xA0B0C0},
+    {"TwentyFourBitsOldHeader", CoreFileOf(TrueColour), TrueColour, 0xA0B0C0},
+};
+
+// 16-bit pixels: five bits a channel, then five, six and five in bit fields.
+inline const Bitmap FiveBitChannels = {.width = 3,
+                                       .height = 2,
+                                       .bitCount = 16,
+                                       .values = {0x7C00, 0x03E0, 0x001F, 0x4210, 0x7FFF, 0x0000}};
+inline const Bitmap SixBitGreen = {.width = 3,
+                                   .height = 2,
+                                   .bitCount = 16,
+                                   .masks = {0xF800, 0x07E0, 0x001F},
+                                   .values = {0xF800, 0x07E0, 0x001F, 0x8410, 0xFFFF, 0x0000}};
+// 32-bit pixels whose bit fields read the colours in the opposite order.
+inline const Bitmap ReversedBitFields = {.width = 3,
+                                         .height = 2,
+                                         .bitCount = 32,
+                                         .masks = {0x0000FF, 0x00FF00, 0xFF0000},
+                                         .values = TrueColour.values};
+
+inline Bitmap Seen(std::vector<std::uint32_t> colours) {
+  return {.width = 3, .height = 2, .values = std::move(colours)};
+}
+
+// More kinds, on which the Linux build's reader and our own agree and GDI
+// does not always: channels of fewer than eight bits multiplied up (five bits
+// of 31 give 248), bit fields in any order, and colours past a short palette,
+// black but for a one-bit picture's second, which is white.
+inline const Sample LinuxSamples[] = {
+    {"SixteenBits", FileOf(FiveBitChannels),
+     Seen({0xF80000, 0x00F800, 0x0000F8, 0x808080, 0xF8F8F8, 0x000000}), Grey},
+    {"SixteenBitFields", FileOf(SixBitGreen),
+     Seen({0xF80000, 0x00FC00, 0x0000F8, 0x808080, 0xF8FCF8, 0x000000}), Grey},
+    {"ThirtyTwoBitFields", FileOf(ReversedBitFields),
+     Seen({0x302010, 0x605040, 0x908070, 0xC0B0A0, 0xF0E0D0, 0x030201}), 0xC0B0A0},
+    {"EightBitsPastTheirPalette",
+     FileOf(Bitmap{.width = 3,
+                   .height = 2,
+                   .bitCount = 8,
+                   .palette = {Red, Green},
+                   .values = Indexed.values}),
+     Seen({Red, Green, Black, Black, Red, Green}), Black},
+    {"OneBitWithOneColour",
+     FileOf(Bitmap{
+         .width = 3, .height = 2, .bitCount = 1, .palette = {Black}, .values = Monochrome.values}),
+     Monochrome, White},
+};
 
 }  // namespace sample_bitmaps

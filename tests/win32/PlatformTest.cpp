@@ -1,21 +1,25 @@
 // The Win32 front end's own services, run under Wine: full paths and file
 // reading with their refusals, GDI's decoding of each kind of bitmap, the
-// built-in bitmaps, and the canvas blending keyed pictures into a DIB section.
+// built-in bitmaps, the canvas blending keyed pictures into a DIB section, and
+// a form's window kept on the screen.
 // GoogleTest is not built for mingw: one line per check, then the counts.
 #include <cstdio>
 #include <functional>
 #include <span>
 #include <stdexcept>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "forms/BitmapFile.h"
+#include "forms/Form.h"
 #include "forms/Platform.h"
 #include "forms/win32/DibSection.h"
 #include "forms/win32/WideText.h"
+#include "forms/win32/Win32Application.h"
 #include "forms/win32/Win32Canvas.h"
+#include "forms/win32/Win32FormWindow.h"
 #include "forms/win32/WinApi.h"
+#include "tests/support/SampleBitmaps.h"
 
 namespace {
 
@@ -91,6 +95,9 @@ void Reading(const std::string& here) {
            "a 100-byte file read with a limit of " + std::to_string(read.limit) +
                " gives its first " + std::to_string(read.bytes) + " bytes");
   }
+  // The window names its files relative to the working folder, with slashes.
+  Expect(forms::ReadRegularFile("Карта/данные.bin", 1000) == content,
+         "a file named relative to the working folder is read");
 
   // A pipe or a device could block a read or never end: they are refused
   // once open, before anything is read.
@@ -100,6 +107,7 @@ void Reading(const std::string& here) {
     const char* what;
     std::string path;
     std::string reason;
+    std::string shown = "";  // the path in the message, when not `path` itself
   };
   const Refusal refusals[] = {
       {"a missing file", folder + "\\нет.bmp", forms::win32::SystemMessage(ERROR_FILE_NOT_FOUND)},
@@ -108,9 +116,15 @@ void Reading(const std::string& here) {
       {"a folder", folder, forms::win32::SystemMessage(ERROR_ACCESS_DENIED)},
       {"the null device", "\\\\.\\NUL", "Not a regular file"},
       {"a named pipe", "\\\\.\\pipe\\vandrel-platform-test", "Not a regular file"},
+      {"a missing file named relative to the working folder", "graph/нет.bmp",
+       forms::win32::SystemMessage(ERROR_PATH_NOT_FOUND), here + "\\graph\\нет.bmp"},
+      {"a missing file in a folder with a right-to-left override",
+       here + "\\maps\u202Epmb.exe\\x.bmp", forms::win32::SystemMessage(ERROR_PATH_NOT_FOUND),
+       here + "\\maps\\u202Epmb.exe\\x.bmp"},
   };
   for (const Refusal& refusal : refusals) {
-    const std::string expected = "Cannot open file \"" + refusal.path + "\". " + refusal.reason;
+    const std::string shown = refusal.shown.empty() ? refusal.path : refusal.shown;
+    const std::string expected = "Cannot open file \"" + shown + "\". " + refusal.reason;
     const std::string failure = FailureOf([&] { forms::ReadRegularFile(refusal.path, 1000); });
     Expect(failure == expected, std::string(refusal.what) + " is refused: " + failure);
   }
@@ -121,92 +135,31 @@ void Reading(const std::string& here) {
          "the system's words come as one line without a full stop: " + reason);
 }
 
-// A whole bitmap file from its header fields, colour table or masks, and pixel array.
-struct Bitmap {
-  std::uint32_t headerSize = 40;
-  int width = 2;
-  int height = 2;  // negative for rows stored top-down
-  std::uint16_t bitCount = 24;
-  std::uint32_t compression = BI_RGB;
-  Bytes table = {};  // the colour table, or the masks of BI_BITFIELDS
-  Bytes pixels = {};
-
-  Bytes File() const {
-    Bytes out;
-    auto put = [&out](std::uint32_t value, int bytes) {
-      for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> 8 * i));
-    };
-    const auto pixelsAt = static_cast<std::uint32_t>(14 + headerSize + table.size());
-    const bool core = headerSize == sizeof(BITMAPCOREHEADER);
-    const auto colours = static_cast<std::uint32_t>(bitCount <= 8 ? table.size() / 4 : 0);
-    const std::pair<std::uint32_t, int> fields[] = {
-        {'B' | 'M' << 8, 2},
-        {pixelsAt + static_cast<std::uint32_t>(pixels.size()), 4},
-        {0, 4},
-        {pixelsAt, 4},
-        {headerSize, 4},
-        {static_cast<std::uint32_t>(width), core ? 2 : 4},
-        {static_cast<std::uint32_t>(height), core ? 2 : 4},
-        {1, 2},
-        {bitCount, 2},
-    };
-    for (const auto& [value, bytes] : fields) put(value, bytes);
-    if (!core) {
-      for (const std::uint32_t value :
-           {compression, static_cast<std::uint32_t>(pixels.size()), 2835u, 2835u, colours, 0u}) {
-        put(value, 4);
-      }
-    }
-    out.insert(out.end(), table.begin(), table.end());
-    out.insert(out.end(), pixels.begin(), pixels.end());
-    return out;
-  }
-};
-
-// Four colours, each exact in every format below; the pictures are 2 x 2,
-// top row first: A B / C D.
-constexpr TPicture::Pixel A = 0xFFFF0000, B = 0xFF00FF00, C = 0xFF0000FF, D = 0xFFFFFFFF;
-constexpr TPicture::Pixel Black = 0xFF000000;
-const Bytes Palette = {0x00, 0x00, 0xFF, 0, 0x00, 0xFF, 0x00, 0,
-                       0xFF, 0x00, 0x00, 0, 0xFF, 0xFF, 0xFF, 0};
-
 void Decoding() {
-  struct Case {
-    const char* what;
-    Bitmap bitmap;
-    Pixels pixels;
-  };
-  // clang-format off
-  const Case cases[] = {
-    {"24 bits, bottom-up", {.pixels = {0xFF,0,0, 0xFF,0xFF,0xFF, 0,0,  0,0,0xFF, 0,0xFF,0, 0,0}}, {A, B, C, D}},
-    {"24 bits, top-down", {.height = -2, .pixels = {0,0,0xFF, 0,0xFF,0, 0,0,  0xFF,0,0, 0xFF,0xFF,0xFF, 0,0}}, {A, B, C, D}},
-    {"32 bits, the fourth byte ignored", {.bitCount = 32, .pixels = {0xFF,0,0,0, 0xFF,0xFF,0xFF,0x7F,  0,0,0xFF,0, 0,0xFF,0,0x80}}, {A, B, C, D}},
-    {"16 bits with 5-6-5 masks", {.bitCount = 16, .compression = BI_BITFIELDS,
-        .table = {0x00,0xF8,0,0, 0xE0,0x07,0,0, 0x1F,0,0,0}, .pixels = {0x1F,0x00, 0xFF,0xFF,  0x00,0xF8, 0xE0,0x07}}, {A, B, C, D}},
-    {"8 bits, four colours", {.bitCount = 8, .table = Palette, .pixels = {2,3,0,0,  0,1,0,0}}, {A, B, C, D}},
-    {"4 bits", {.bitCount = 4, .table = Palette, .pixels = {0x23,0,0,0,  0x01,0,0,0}}, {A, B, C, D}},
-    {"run-length 8 bits", {.bitCount = 8, .compression = BI_RLE8, .table = Palette,
-        .pixels = {1,2, 1,3, 0,0,  2,0, 0,1}}, {A, A, C, D}},
-    {"the old OS/2 header", {.headerSize = 12, .pixels = {0xFF,0,0, 0xFF,0xFF,0xFF, 0,0,  0,0,0xFF, 0,0xFF,0, 0,0}}, {A, B, C, D}},
-  };
-  // clang-format on
-  for (const Case& c : cases) {
-    const Bytes file = c.bitmap.File();
+  using namespace sample_bitmaps;
+  for (const Sample& sample : Samples) {
     TPicture picture;
-    const std::string failure = FailureOf([&] { picture = forms::DecodeBitmap(file); });
-    Expect(failure.empty() && picture.Width() == 2 && picture.Height() == 2 &&
-               Pixels(picture.Pixels().begin(), picture.Pixels().end()) == c.pixels,
-           std::string("decodes ") + c.what + (failure.empty() ? "" : ": " + failure));
+    const std::string failure = FailureOf([&] { picture = forms::DecodeBitmap(sample.file); });
+    Expect(failure.empty() &&
+               Pixels(picture.Pixels().begin(), picture.Pixels().end()) ==
+                   SeenPixels(sample.picture) &&
+               picture.TransparentColor() == (TPicture::Opaque | sample.key),
+           std::string("decodes ") + sample.name + (failure.empty() ? "" : ": " + failure));
   }
 
-  // The one-bit picture keys out white, wherever white is.
-  const Bitmap oneBit{.bitCount = 1,
-                      .table = {0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0},
-                      .pixels = {0x40, 0, 0, 0, 0x80, 0, 0, 0}};
-  const TPicture picture = forms::DecodeBitmap(oneBit.File());
-  Expect(Pixels(picture.Pixels().begin(), picture.Pixels().end()) == Pixels{D, Black, Black, D} &&
-             picture.TransparentColor() == D,
-         "decodes 1 bit, whose transparent colour is white");
+  // 16 bits in 5-6-5: red, white / blue, green, each exact in five or six bits.
+  const Bitmap highColour = {.width = 2,
+                             .height = 2,
+                             .bitCount = 16,
+                             .masks = {0xF800, 0x07E0, 0x001F},
+                             .values = {Red, White, Blue, Green}};
+  const Bytes pixels = {0x1F, 0x00, 0xE0, 0x07, 0x00, 0xF8, 0xFF, 0xFF};  // bottom row first
+  TPicture picture;
+  const std::string failure = FailureOf(
+      [&] { picture = forms::DecodeBitmap(FileOf(highColour, pixels, bitmap_writer::BitFields)); });
+  Expect(failure.empty() &&
+             Pixels(picture.Pixels().begin(), picture.Pixels().end()) == SeenPixels(highColour),
+         "decodes 16 bits with 5-6-5 masks" + (failure.empty() ? "" : ": " + failure));
 }
 
 void BuiltIn(const std::string& sourceDir) {
@@ -275,6 +228,48 @@ void Canvas() {
   }
 }
 
+void Placement() {
+  RECT work{};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  struct Case {
+    const char* what;
+    forms::Point position;
+    // The outer corner expected, given the window's outer size.
+    std::function<forms::Point(int width, int height)> expected;
+  };
+  const Case cases[] = {
+      {"a window that fits stands where its form asks",
+       {147, 8},
+       [](int, int) {
+         return forms::Point{147, 8};
+       }},
+      {"a window past the bottom-right moves just enough to fit",
+       {work.right - 100, work.bottom - 50},
+       [&](int width, int height) {
+         return forms::Point{work.right - width, work.bottom - height};
+       }},
+      {"a window past the top-left moves onto the screen",
+       {work.left - 40, work.top - 30},
+       [&](int, int) {
+         return forms::Point{work.left, work.top};
+       }},
+  };
+  forms::win32::Win32Application application;
+  for (const Case& c : cases) {
+    forms::TForm form(application);
+    form.Caption = "placement";
+    form.Position = c.position;
+    form.ClientSize = {534, 508};
+    const forms::win32::Win32FormWindow window(form);
+    RECT outer{};
+    GetWindowRect(window.Handle(), &outer);
+    const forms::Point expected = c.expected(outer.right - outer.left, outer.bottom - outer.top);
+    Expect(outer.left == expected.x && outer.top == expected.y,
+           std::string(c.what) + " (at " + std::to_string(outer.left) + ", " +
+               std::to_string(outer.top) + ")");
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -288,6 +283,7 @@ int main(int argc, char** argv) {
   Decoding();
   BuiltIn(argv[1]);
   Canvas();
+  Placement();
   std::printf("%d passed, %d failed\n", passed, failed);
   return failed == 0 ? 0 : 1;
 }

@@ -11,7 +11,6 @@ The last screenshot with a pair chosen is left as wine-pair.png in the
 working directory.
 """
 import os
-import re
 import shutil
 import subprocess
 import sys
@@ -21,21 +20,12 @@ import zipfile
 
 from wine_desktop import ISOLATED, Desktop
 
+# The drivers' shared knowledge of the program lives beside the C++ test support.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from program_view import PORTRAITS, Pixmap  # noqa: E402
+
 PATIENCE = 60  # seconds an expected change may take to show under a busy Wine
 
-# Client-area bounds of the portraits, in paint order, with their file stems.
-PORTRAITS = {
-    "Malok": ("malok", (73, 150, 84, 73)),
-    "Peleng": ("peleng", (126, 75, 88, 75)),
-    "Man": ("man", (226, 55, 89, 64)),
-    "Feyan": ("fey", (326, 75, 89, 75)),
-    "Gaal": ("gaal", (383, 150, 84, 73)),
-    "Warrior": ("_warrior", (73, 284, 83, 73)),
-    "Mercenary": ("_merc", (126, 357, 88, 75)),
-    "Trader": ("_torgash", (226, 388, 89, 63)),
-    "Korsar": ("_korsar", (326, 356, 88, 75)),
-    "Pirate": ("_pirate", (383, 284, 83, 73)),
-}
 BACKGROUND_AT = (11, 1)
 ATTITUDE_LABELS = [(270, 196 + 25 * row, 90, 13) for row in range(5)]
 CALM_SPOT = (280, 330)  # background only: no control answers the pointer there
@@ -44,30 +34,11 @@ POSITION = (147, 8)  # the outer top-left corner
 BLACK = (0, 0, 0)  # the form's colour, COLOR_WINDOWTEXT, under Wine
 
 
-class Image:
-    """RGB pixels read through ImageMagick's PPM output."""
-
-    def __init__(self, ppm):
-        header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", ppm)
-        assert header, f"an 8-bit PPM: {ppm[:20]!r}"
-        self.width, self.height = int(header[1]), int(header[2])
-        self.data = ppm[header.end():]
-
-    @classmethod
-    def of_file(cls, path):
-        return cls(subprocess.run(["/usr/bin/convert", path, "ppm:-"], check=True,
-                                  capture_output=True).stdout)
-
-    def at(self, x, y):
-        i = 3 * (y * self.width + x)
-        return tuple(self.data[i:i + 3])
-
-
 def spot_of(name, graph):
     """A pixel of the portrait where its three pictures differ from each
     other and from the key colour, and that no other portrait overlaps."""
     stem, (left, top, width, height) = PORTRAITS[name]
-    arts = [Image.of_file(os.path.join(graph, f"{stem}_{state}.bmp")) for state in (1, 2, 3)]
+    arts = [Pixmap.of_file(os.path.join(graph, f"{stem}_{state}.bmp")) for state in (1, 2, 3)]
     keys = [art.at(0, art.height - 1) for art in arts]
     others = [bounds for other, (_, bounds) in PORTRAITS.items() if other != name]
     for y in range(min(height, arts[0].height)):
@@ -118,7 +89,7 @@ class Program:
     def wait_until_shown(self, what, expected):
         """Waits until every pixel of `expected` ({(x, y): colour}) is on screen."""
         def shown():
-            screen = Image(self.screenshot())
+            screen = Pixmap.from_ppm(self.screenshot())
             return screen if all(screen.at(*at) == c for at, c in expected.items()) else None
         return self.wait_for(what, shown)
 
@@ -137,9 +108,22 @@ def check_zip(zip_path, source_dir, root):
                       if name.endswith(".bmp"))
     with zipfile.ZipFile(zip_path) as archive:
         files = sorted(name for name in archive.namelist() if not name.endswith("/"))
-        assert files == sorted(["Vandrel/Vandrel.exe"] + ["Vandrel/graph/" + p for p in pictures]), \
-            f"the zip holds Vandrel.exe and graph/ only: {files}"
+        beside = ["Vandrel/Vandrel.exe", "Vandrel/readme.txt", "Vandrel/license.txt"]
+        assert files == sorted(beside + ["Vandrel/graph/" + p for p in pictures]), \
+            f"the zip holds Vandrel.exe, graph/, readme.txt and license.txt only: {files}"
+        readme = archive.read("Vandrel/readme.txt")
+        with open(os.path.join(source_dir, "LICENSE"), "rb") as licence:
+            assert archive.read("Vandrel/license.txt") == licence.read(), \
+                "license.txt is the project's LICENSE"
         archive.extractall(root)
+    # Notepad needs the BOM to read the Russian half as UTF-8.
+    assert readme.startswith(b"\xef\xbb\xbf"), f"readme.txt starts with a UTF-8 BOM: {readme[:8]!r}"
+    text = readme[3:].decode("utf-8")
+    lines = text.split("\r\n")
+    assert lines[-1] == "" and not any("\n" in line or "\r" in line for line in lines), \
+        "every line of readme.txt ends in CRLF"
+    for word in ("Vandrel.exe", "graph", "рейнджер", "ranger"):
+        assert word in text, f"readme.txt speaks of {word}"
     return os.path.join(root, "Vandrel")
 
 
@@ -150,7 +134,7 @@ def choosing_a_pair(desktop, folder):
     def states(**chosen):
         return {at: colours[chosen.get(name, 1) - 1] for name, (at, colours) in spots.items()}
 
-    background = Image.of_file(os.path.join(graph, "vandrel.bmp"))
+    background = Pixmap.of_file(os.path.join(graph, "vandrel.bmp"))
     key = background.at(0, background.height - 1)
 
     def label_pixels(screen):
@@ -176,7 +160,7 @@ def choosing_a_pair(desktop, folder):
     screen = program.wait_until_shown("ten calm portraits", states())
     print("ok      every portrait shows its calm picture")
     for name, (stem, (left, top, _, _)) in PORTRAITS.items():
-        calm = Image.of_file(os.path.join(graph, f"{stem}_1.bmp"))
+        calm = Pixmap.of_file(os.path.join(graph, f"{stem}_1.bmp"))
         assert calm.at(0, 0) == calm.at(0, calm.height - 1), f"{name}'s corner is keyed out"
         art = background.at(left - BACKGROUND_AT[0], top - BACKGROUND_AT[1])
         assert screen.at(left, top) == (BLACK if art == key else art), \
@@ -239,7 +223,8 @@ def main(zip_path, source_dir):
     desktop = Desktop(root)
     try:
         folder = check_zip(zip_path, source_dir, root)
-        print("ok      the zip holds Vandrel.exe beside graph/")
+        print("ok      the zip holds Vandrel.exe beside graph/, a readme in UTF-8 with a BOM "
+              "and CRLF line ends, and the licence")
         desktop.start()
         choosing_a_pair(desktop, folder)
         starting_without_pictures(desktop, os.path.join(root, "empty"))

@@ -2,6 +2,7 @@
 // hostile files it refuses and what it then says, keyed transparency, and a
 // file replaced on disk. Every file is made here, in a scratch working folder.
 #include <gtest/gtest.h>
+#include <limits.h>
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -33,15 +34,6 @@ using Pixels = std::vector<TPicture::Pixel>;
 
 constexpr TPicture::Pixel Opaque(std::uint32_t rgb) { return TPicture::Opaque | rgb; }
 
-// The picture as it should come out of the loader.
-Pixels Seen(const Bitmap& bitmap) {
-  Pixels pixels;
-  for (const std::uint32_t value : bitmap.values) {
-    pixels.push_back(Opaque(bitmap.bitCount <= 8 ? bitmap.palette[value] : value));
-  }
-  return pixels;
-}
-
 void WriteFile(const fs::path& path, const Bytes& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(bytes.data()),
@@ -57,7 +49,8 @@ class PictureLoading : public ::testing::Test {
     std::string pattern = (fs::temp_directory_path() / "vandrel-loading-XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr) << std::strerror(errno);
     scratch_ = pattern;
-    fs::current_path(scratch_);
+    fs::current_path(pattern);
+    scratch_ = fs::current_path().string();
     fs::create_directory("graph");
   }
 
@@ -81,47 +74,27 @@ class PictureLoading : public ::testing::Test {
   forms::TForm form_{application_};
   forms::TImage image_{form_, {0, 0, 3, 2}, false};
   forms::TImage transparentImage_{form_, {0, 0, 3, 2}, true};
+  std::string scratch_;  // as the system names it
 
  private:
-  fs::path scratch_;
   fs::path previous_;
 };
 
-struct Format {
-  const char* name;
-  Bytes file;
-  Pixels pixels;  // top row first
-  TPicture::Pixel key;
-};
-
-void PrintTo(const Format& format, std::ostream* out) { *out << format.name; }
-
-const Format Formats[] = {
-    {"OneBit", FileOf(Monochrome), Seen(Monochrome), Opaque(White)},
-    {"FourBits", FileOf(WithBits(Indexed, 4)), Seen(Indexed), Opaque(Grey)},
-    {"EightBitsWithPalette", FileOf(Indexed), Seen(Indexed), Opaque(Grey)},
-    {"RunLengthEightBits", Rle8File(Rle8Stream), Seen(RunLengthPicture), Opaque(Grey)},
-    {"RunLengthFourBits", FileOf(WithBits(RunLengthPicture, 4), Rle4Stream, bitmap_writer::Rle4),
-     Seen(RunLengthPicture), Opaque(Grey)},
-    {"TwentyFourBits", FileOf(TrueColour), Seen(TrueColour), Opaque(0xA0B0C0)},
-    {"ThirtyTwoBits", FileOf(WithBits(TrueColour, 32)), Seen(TrueColour), Opaque(0xA0B0C0)},
-    {"TwentyFourBitsTopDown", FileOf(TopDown(TrueColour)), Seen(TrueColour), Opaque(0xA0B0C0)},
-    {"TwentyFourBitsOldHeader", CoreFileOf(TrueColour), Seen(TrueColour), Opaque(0xA0B0C0)},
-};
-
-class PictureFormats : public PictureLoading, public ::testing::WithParamInterface<Format> {};
+class PictureFormats : public PictureLoading, public ::testing::WithParamInterface<Sample> {};
 
 TEST_P(PictureFormats, LoadWithTheirPixelsAndTransparentColour) {
-  const Format& format = GetParam();
-  WriteFile(path_, format.file);
+  const Sample& sample = GetParam();
+  WriteFile(path_, sample.file);
   image_.LoadFromFile(path_);
   ASSERT_EQ(image_.Picture().Width(), 3);
   ASSERT_EQ(image_.Picture().Height(), 2);
-  EXPECT_EQ(PixelsOf(image_), format.pixels);
-  EXPECT_EQ(image_.Picture().TransparentColor(), format.key);
+  EXPECT_EQ(PixelsOf(image_), SeenPixels(sample.picture));
+  EXPECT_EQ(image_.Picture().TransparentColor(), Opaque(sample.key));
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, PictureFormats, ::testing::ValuesIn(Formats),
+INSTANTIATE_TEST_SUITE_P(Kinds, PictureFormats, ::testing::ValuesIn(Samples),
+                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(LinuxKinds, PictureFormats, ::testing::ValuesIn(LinuxSamples),
                          [](const auto& row) { return std::string(row.param.name); });
 
 enum class RefusedBy { Reader, Check, Decoder };
@@ -131,12 +104,29 @@ struct Hostile {
   std::function<void(const fs::path&)> make;
   RefusedBy refusedBy;
   const char* reason = "";  // the reader's, after the file name
+  // The file name in the message, from the scratch folder's; its full path by default.
+  std::function<std::string(const std::string& scratch)> shown = {};
 };
 
 void PrintTo(const Hostile& hostile, std::ostream* out) { *out << hostile.name; }
 
 std::function<void(const fs::path&)> Writes(Bytes bytes) {
   return [bytes = std::move(bytes)](const fs::path& path) { WriteFile(path, bytes); };
+}
+
+// Moves the work into a new folder of that name, holding an empty "graph".
+std::function<void(const fs::path&)> WorksIn(std::string folder) {
+  return [folder = std::move(folder)](const fs::path&) {
+    fs::create_directories(fs::path(folder) / "graph");
+    fs::current_path(folder);
+  };
+}
+
+// The Malok file's full path in that folder, as the message writes it.
+std::function<std::string(const std::string&)> ShownIn(std::string folder) {
+  return [folder = std::move(folder)](const std::string& scratch) {
+    return scratch + "/" + folder + "/graph/malok_1.bmp";
+  };
 }
 
 // Far past the largest file read: reading it whole would need 64 GiB.
@@ -150,6 +140,15 @@ const Hostile HostileFiles[] = {
      RefusedBy::Reader, "Not a regular file"},
     {"SymlinkToDevZero", [](const fs::path& path) { fs::create_symlink("/dev/zero", path); },
      RefusedBy::Reader, "Not a regular file"},
+    {"WorkingFolderDeleted", [](const fs::path&) { fs::remove_all(fs::current_path()); },
+     RefusedBy::Reader, "No such file or directory",
+     [](const std::string&) { return std::string("graph/malok_1.bmp"); }},
+    {"InAFolderNamedOnTwoLines", WorksIn("two\nlines"), RefusedBy::Reader,
+     "No such file or directory", ShownIn("two\\nlines")},
+    {"InAFolderNamedRightToLeft", WorksIn("maps\u202Epmb.exe"), RefusedBy::Reader,
+     "No such file or directory", ShownIn("maps\\u202Epmb.exe")},
+    {"InAFolderNamedInLatinOne", WorksIn("caf\xE9"), RefusedBy::Reader, "No such file or directory",
+     ShownIn("caf\\xE9")},
     {"Empty", Writes({}), RefusedBy::Check},
     {"OneByte", Writes({'B'}), RefusedBy::Check},
     {"WrongMagic", Writes(Patched(FileOf(TrueColour), 0, {'M', 'B'})), RefusedBy::Check},
@@ -168,9 +167,13 @@ const Hostile HostileFiles[] = {
     {"TruncatedPixels", Writes(Cut(FileOf(TrueColour), FileOf(TrueColour).size() - 1)),
      RefusedBy::Check},
     {"TruncatedRunLengths", Writes(Rle8File(Cut(Rle8Stream, 8))), RefusedBy::Check},
+    // The last row's pixels add up, but three literal pixels have two bytes.
+    {"RunLengthLiteralPastTheEnd", Writes(Rle8File({3, 2, 0, 0, 0, 3, 3, 0})), RefusedBy::Check},
     {"RunLengthsEndingEarly", Writes(Rle8File({0, 3, 3, 0, 1, 0, 0, 0, 1, 2, 0, 1})),
      RefusedBy::Check},
     {"RunLengthsSkippingPixels", Writes(Rle8File({1, 3, 0, 2, 2, 0, 0, 0, 3, 2, 0, 1})),
+     RefusedBy::Check},
+    {"RunLengthsEndingInHalfARun", Writes(Rle8File({0, 3, 3, 0, 1, 0, 0, 0, 3, 2, 5})),
      RefusedBy::Check},
     {"BitFieldMasksMissing", Writes(Patched(FileOf(WithBits(TrueColour, 32)), 30, {3})),
      RefusedBy::Check},
@@ -184,9 +187,9 @@ TEST_P(HostilePictureFiles, AreRefusedAndTheOldPictureStays) {
   hostile.make(path_);
   const TPicture before(1, 1, {Opaque(0x123456)});
   image_.SetPicture(before);
-  const std::string fullPath = FullPath(path_);
+  const std::string shown = hostile.shown ? hostile.shown(scratch_) : FullPath(path_);
   const std::string expected = hostile.refusedBy == RefusedBy::Reader
-                                   ? "Cannot open file \"" + fullPath + "\". " + hostile.reason
+                                   ? "Cannot open file \"" + shown + "\". " + hostile.reason
                                    : "Bitmap image is not valid";
 
   try {
@@ -200,7 +203,7 @@ TEST_P(HostilePictureFiles, AreRefusedAndTheOldPictureStays) {
 
   // Which stage refuses matters: the check must stop a file before it is decoded.
   if (hostile.refusedBy != RefusedBy::Reader) {
-    const Bytes file = forms::ReadRegularFile(fullPath, forms::MaxBitmapFileBytes);
+    const Bytes file = forms::ReadRegularFile(path_, forms::MaxBitmapFileBytes);
     if (hostile.refusedBy == RefusedBy::Check) {
       EXPECT_THROW(forms::CheckBitmapFile(file), std::runtime_error);
     } else {
@@ -245,6 +248,30 @@ TEST_F(PictureLoading, AFileReplacedOnDiskShowsAtTheNextLoad) {
   WriteFile(path_, bitmap_writer::FileOf(Bitmap{.width = 1, .height = 1, .values = {Blue}}));
   image_.LoadFromFile(path_);
   EXPECT_EQ(PixelsOf(image_), Pixels{Opaque(Blue)});
+}
+
+// Its full path is too long to open: the file is opened by the path the window names.
+TEST_F(PictureLoading, LoadsInAWorkingFolderDeeperThanPathMax) {
+  const std::string folder(250, 'd');
+  constexpr int Depth = 18;
+  for (int level = 0; level < Depth; ++level) {
+    fs::create_directory(folder);
+    fs::current_path(folder);
+  }
+  ASSERT_GT(fs::current_path().string().size(), std::size_t{PATH_MAX});
+  fs::create_directory("graph");
+  WriteFile(path_, FileOf(TrueColour));
+
+  EXPECT_NO_THROW(image_.LoadFromFile(path_));
+  EXPECT_EQ(PixelsOf(image_), SeenPixels(TrueColour));
+
+  // Deepest first: removing the tree from the top would need the long paths.
+  fs::remove(path_);
+  fs::remove("graph");
+  for (int level = 0; level < Depth; ++level) {
+    fs::current_path("..");
+    fs::remove(folder);
+  }
 }
 
 }  // namespace
