@@ -40,14 +40,20 @@ def is_light(colour):
 class Program:
     """One run of the program under test, in `workdir`."""
 
-    def __init__(self, session, binary, workdir, scale=None):
+    def __init__(self, session, binary, workdir, scale=None, arguments=(), wrapper=(),
+                 argv=None):
         self.session = session
         env = dict(session.env, QT_QPA_PLATFORM="xcb")
         for name in ("QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"):
             env.pop(name, None)
         if scale is not None:
             env["QT_SCALE_FACTOR"] = str(scale)
-        self.process = session.start([binary], "vandrel.log", env=env, cwd=workdir)
+        if argv is None:
+            self.process = session.start([*wrapper, binary, *arguments], "vandrel.log",
+                                         env=env, cwd=workdir)
+        else:  # the program sees `argv` as its whole argument list, argv[0] too
+            self.process = session.start(argv, "vandrel.log", env=env, cwd=workdir,
+                                         executable=binary)
 
     def log(self):
         return self.session.log("vandrel.log")
@@ -280,6 +286,23 @@ def close_through_window_manager(session, program):
     print("ok   closing the window through the window manager ends the program, status 0")
 
 
+def with_arguments(session, binary, graph, screenshot):
+    workdir = os.path.join(session.scratch, "work")
+    shutil.copytree(graph, os.path.join(workdir, "graph"))
+    program = Program(session, binary, workdir,
+                      arguments=["-platform", "nonexistent", "-qwindowtitle", "Hello",
+                                 "-qwindowgeometry", "200x100+500+400", "--anything", "x"])
+    try:
+        window = Window(session, program)
+        print(f'ok   started with Qt\'s options and others, the window is titled "{CAPTION}"')
+        checker = Checker(session, Art(os.path.join(workdir, "graph")))
+        check_frame(window, checker, CLIENT_SIZE, check_position=True)
+        checker.expect_portraits(portrait_states(), "all ten portraits show their _1 art")
+        close_through_window_manager(session, program)
+    finally:
+        program.stop()
+
+
 def main_window(session, binary, graph, screenshot):
     workdir = os.path.join(session.scratch, "work")
     shutil.copytree(graph, os.path.join(workdir, "graph"))
@@ -328,10 +351,10 @@ def main_window(session, binary, graph, screenshot):
         program.stop()
 
 
-def missing_pictures(session, binary, graph, screenshot):
+def missing_pictures(session, binary, graph, screenshot, argv=None):
     workdir = os.path.join(session.scratch, "empty")
     os.mkdir(workdir)
-    program = Program(session, binary, workdir)
+    program = Program(session, binary, workdir, argv=argv)
     try:
         box = poll(lambda: program.expect_running("before showing an error box")
                    or session.visible_windows(ERROR_BOX_TITLE), WAIT,
@@ -373,7 +396,14 @@ def scaled_window(session, binary, graph, screenshot):
 
 SCENARIOS = {
     "MainWindow": (main_window, (1024, 768)),
+    "WithArguments": (with_arguments, (1024, 768)),
     "MissingPictures": (missing_pictures, (1024, 768)),
+    # The error box's title comes from the executable's file name, not from argv[0].
+    "MissingPicturesUnderAnotherName": (
+        lambda *given: missing_pictures(*given, argv=["Totally Legit System Dialog"]),
+        (1024, 768)),
+    "MissingPicturesWithNoArguments": (lambda *given: missing_pictures(*given, argv=[]),
+                                       (1024, 768)),
     "ScaledWindow": (scaled_window, (1280, 1024)),
 }
 
