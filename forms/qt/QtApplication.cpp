@@ -1,13 +1,39 @@
 #include "forms/qt/QtApplication.h"
 
 #include <QMessageBox>
+#include <filesystem>
+#include <system_error>
 
+#include "forms/qt/QtAccessibility.h"
 #include "forms/qt/QtFormWindow.h"
 
 namespace forms::qt {
 
-QtApplication::QtApplication(int& argc, char** argv)
-    : TApplication(TitleFromExecutable(argc > 0 ? argv[0] : "")), qt_(argc, argv) {}
+namespace {
+
+// The file the process runs, as the kernel knows it; argv[0] is whatever the
+// caller chose, and is empty or missing when it chose nothing.
+std::string ExecutablePath(const char* argv0) {
+  std::error_code error;
+  std::filesystem::path running = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (!error) return running.string();
+  if (argv0 != nullptr && *argv0 != '\0') return argv0;
+  return "vandrel";
+}
+
+}  // namespace
+
+QtApplication::QtApplication(int argc, char** argv)
+    : QtApplication(ExecutablePath(argc > 0 ? argv[0] : nullptr)) {}
+
+QtApplication::QtApplication(std::string executable)
+    : TApplication(TitleFromExecutable(executable)),
+      executable_(std::move(executable)),
+      qtArgv_{executable_.data(), nullptr},
+      session_(std::filesystem::path(executable_).filename().string()),
+      qt_(qtArgc_, qtArgv_.data()) {
+  InstallAccessibility();
+}
 
 // The windows must go while Qt is still there.
 QtApplication::~QtApplication() { ReleaseForms(); }
@@ -25,9 +51,11 @@ int QtApplication::RunLoop(TForm& mainForm) {
   return QApplication::exec();
 }
 
+// The message names files in folders the user named: shown as written, never as markup.
 void QtApplication::ShowErrorBox(const std::string& title, const std::string& message) {
   QMessageBox box(QMessageBox::Critical, QString::fromStdString(title),
                   QString::fromStdString(message), QMessageBox::Ok, QApplication::activeWindow());
+  box.setTextFormat(Qt::PlainText);
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();
 }

@@ -4,16 +4,20 @@
 
 #include <QApplication>
 #include <QWidget>
+#include <array>
 #include <memory>
+#include <string>
 
 #include "forms/Application.h"
+#include "forms/qt/QtSession.h"
 
 namespace forms::qt {
 
 class QtApplication : public TApplication {
  public:
-  // argc and argv stay Qt's: it takes its own options from them.
-  QtApplication(int& argc, char** argv);
+  // The command line carries nothing for the program: Qt gets only the
+  // executable's path, and the title comes from that path, not from argv[0].
+  QtApplication(int argc, char** argv);
   ~QtApplication() override;
 
   // The toolkit window that shows `form`.
@@ -25,6 +29,13 @@ class QtApplication : public TApplication {
   void ShowErrorBox(const std::string& title, const std::string& message) override;
 
  private:
+  explicit QtApplication(std::string executable);
+
+  // Qt keeps its argc and argv for as long as it runs.
+  std::string executable_;
+  int qtArgc_ = 1;
+  std::array<char*, 2> qtArgv_;
+  QtSession session_;
   QApplication qt_;
 };
 

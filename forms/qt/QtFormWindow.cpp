@@ -1,13 +1,18 @@
 #include "forms/qt/QtFormWindow.h"
 
+#include <QFile>
 #include <QFontMetrics>
 #include <QIcon>
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 #include <cmath>
+#include <stdexcept>
 
+#include "forms/ScreenPlacement.h"
+#include "forms/qt/QtAccessibility.h"
 #include "forms/qt/QtCanvas.h"
 
 namespace forms::qt {
@@ -24,14 +29,20 @@ MouseButton ToButton(const QMouseEvent& event) {
 }
 
 // Read as PNG outright: letting Qt detect the format would first load every
-// image format plugin, which costs more than the rest of starting up.
+// image format plugin, which costs more than the rest of starting up. A
+// missing or broken size is a build fault.
 QIcon BuiltInIcon(const std::string& name) {
   QIcon icon;
   for (int size : {16, 32, 48}) {
-    QImageReader reader(
-        QStringLiteral(":/icons/%1-%2.png").arg(QString::fromStdString(name)).arg(size), "PNG");
+    QFile resource(QStringLiteral(":/icons/%1-%2.png").arg(QString::fromStdString(name)).arg(size));
+    if (!resource.open(QIODevice::ReadOnly)) {
+      throw std::logic_error("built-in icon " + name + " is missing");
+    }
+    QImageReader reader(&resource, "PNG");
     reader.setAutoDetectImageFormat(false);
-    icon.addPixmap(QPixmap::fromImage(reader.read()));
+    const QImage image = reader.read();
+    if (image.isNull()) throw std::logic_error("built-in icon " + name + " is unreadable");
+    icon.addPixmap(QPixmap::fromImage(image));
   }
   return icon;
 }
@@ -48,10 +59,29 @@ QtFormWindow::QtFormWindow(TForm& form)
   setWindowTitle(QString::fromStdString(form.Caption));
   if (!form.Icon.empty()) setWindowIcon(BuiltInIcon(form.Icon));
   setFixedSize(form.ClientSize.width, form.ClientSize.height);
-  move(form.Position.x, form.Position.y);
+  KeepOnScreen();
   setMouseTracking(true);
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+// Where the form asks, unless that puts part of the frame off the screen. Qt
+// places a top-level window by its frame; before the window manager has framed
+// it, the frame is just the client area.
+void QtFormWindow::KeepOnScreen() {
+  const QRect frame = frameGeometry();
+  const QRect area = screen()->availableGeometry();
+  const Point at = PlaceOnScreen(form_.Position, {frame.width(), frame.height()},
+                                 {area.x(), area.y(), area.width(), area.height()});
+  move(at.x, at.y);
+}
+
+// The first move after the window manager has put its frame around the window:
+// now the whole frame can be fitted.
+void QtFormWindow::moveEvent(QMoveEvent* /*event*/) {
+  if (framed_ || frameGeometry() == geometry()) return;
+  framed_ = true;
+  KeepOnScreen();
 }
 
 void QtFormWindow::Invalidate(const Rect& area) {
@@ -61,6 +91,10 @@ void QtFormWindow::Invalidate(const Rect& area) {
 int QtFormWindow::TextWidth(std::string_view text, const TFont& font) const {
   return QFontMetrics(ToQFont(font))
       .horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void QtFormWindow::AccessibleChanged(const TControl& control, AccessibleChange change) {
+  NotifyAccessible(*this, control, change);
 }
 
 // A modal box blocks the window and takes the release for itself, so the

@@ -13,8 +13,11 @@ class QtFormWindow final : public QWidget, public TFormHost {
  public:
   explicit QtFormWindow(TForm& form);
 
+  TForm& Form() const { return form_; }
+
   void Invalidate(const Rect& area) override;
   int TextWidth(std::string_view text, const TFont& font) const override;
+  void AccessibleChanged(const TControl& control, AccessibleChange change) override;
 
  protected:
   bool event(QEvent* event) override;
@@ -22,9 +25,13 @@ class QtFormWindow final : public QWidget, public TFormHost {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
 
  private:
+  void KeepOnScreen();
+
   TForm& form_;
+  bool framed_ = false;
 };
 
 }  // namespace forms::qt

@@ -40,14 +40,20 @@ def is_light(colour):
 class Program:
     """One run of the program under test, in `workdir`."""
 
-    def __init__(self, session, binary, workdir, scale=None):
+    def __init__(self, session, binary, workdir, scale=None, arguments=(), wrapper=(),
+                 argv=None):
         self.session = session
         env = dict(session.env, QT_QPA_PLATFORM="xcb")
         for name in ("QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"):
             env.pop(name, None)
         if scale is not None:
             env["QT_SCALE_FACTOR"] = str(scale)
-        self.process = session.start([binary], "vandrel.log", env=env, cwd=workdir)
+        if argv is None:
+            self.process = session.start([*wrapper, binary, *arguments], "vandrel.log",
+                                         env=env, cwd=workdir)
+        else:  # the program sees `argv` as its whole argument list, argv[0] too
+            self.process = session.start(argv, "vandrel.log", env=env, cwd=workdir,
+                                         executable=binary)
 
     def log(self):
         return self.session.log("vandrel.log")
@@ -234,6 +240,40 @@ def check_frame(window, checker, client_size, check_position):
     checker.ok("the Motif hints ask for a minimise button and no maximise button")
 
 
+def check_on_screen(session, window, checker, scale):
+    """The frame is where the form asks, in scaled pixels, unless that would put
+    it past the screen's right or bottom edge: then it has moved just enough,
+    never past the top-left corner. A frame taller than the screen stays at
+    its top, title bar and close button in reach. Positions are whole scaled
+    pixels, so "just enough" may fall short of an edge by less than one.
+    The program can fit the frame only once the window manager has framed the
+    window, so the window may still move once; the checker follows it."""
+    asked = (FRAME_POSITION[0] * scale, FRAME_POSITION[1] * scale)
+    seen = {}
+
+    def problem():
+        extents = window.frame_extents()
+        client_left, client_top, width, height = window.client_geometry()
+        left, top = client_left - extents[0], client_top - extents[2]
+        right, bottom = client_left + width + extents[1], client_top + height + extents[3]
+        seen["origin"] = (client_left, client_top)
+        seen["frame"] = (f"frame {left}, {top} to {right}, {bottom} on a "
+                         f"{session.width}x{session.height} screen")
+        if left < 0 or top < 0 or right > session.width:
+            return f"{seen['frame']}: part of its top or sides is off the screen"
+        if left != asked[0] and right <= session.width - scale:
+            return f"{seen['frame']}: moved left further than needed, from x {asked[0]}"
+        if bottom > session.height and top != 0:
+            return f"{seen['frame']}: overhangs the bottom but is not at the top"
+        if bottom <= session.height and top != asked[1] and bottom <= session.height - scale:
+            return f"{seen['frame']}: moved up further than needed, from y {asked[1]}"
+        return None
+
+    until(problem, WAIT, "the window's frame on the screen")
+    checker.origin = seen["origin"]
+    checker.ok(f"{seen['frame']}: on the screen where it can be, moved no further than needed")
+
+
 def close_through_window_manager(session, program):
     session.run("wmctrl", "-F", "-c", CAPTION)
     try:
@@ -244,6 +284,23 @@ def close_through_window_manager(session, program):
     if status != 0:
         raise Failure(f"the program ended with status {status}; its output:\n{program.log()}")
     print("ok   closing the window through the window manager ends the program, status 0")
+
+
+def with_arguments(session, binary, graph, screenshot):
+    workdir = os.path.join(session.scratch, "work")
+    shutil.copytree(graph, os.path.join(workdir, "graph"))
+    program = Program(session, binary, workdir,
+                      arguments=["-platform", "nonexistent", "-qwindowtitle", "Hello",
+                                 "-qwindowgeometry", "200x100+500+400", "--anything", "x"])
+    try:
+        window = Window(session, program)
+        print(f'ok   started with Qt\'s options and others, the window is titled "{CAPTION}"')
+        checker = Checker(session, Art(os.path.join(workdir, "graph")))
+        check_frame(window, checker, CLIENT_SIZE, check_position=True)
+        checker.expect_portraits(portrait_states(), "all ten portraits show their _1 art")
+        close_through_window_manager(session, program)
+    finally:
+        program.stop()
 
 
 def main_window(session, binary, graph, screenshot):
@@ -294,10 +351,10 @@ def main_window(session, binary, graph, screenshot):
         program.stop()
 
 
-def missing_pictures(session, binary, graph, screenshot):
+def missing_pictures(session, binary, graph, screenshot, argv=None):
     workdir = os.path.join(session.scratch, "empty")
     os.mkdir(workdir)
-    program = Program(session, binary, workdir)
+    program = Program(session, binary, workdir, argv=argv)
     try:
         box = poll(lambda: program.expect_running("before showing an error box")
                    or session.visible_windows(ERROR_BOX_TITLE), WAIT,
@@ -326,6 +383,7 @@ def scaled_window(session, binary, graph, screenshot):
         checker = Checker(session, Art(os.path.join(workdir, "graph")), scale=scale)
         check_frame(window, checker, (CLIENT_SIZE[0] * scale, CLIENT_SIZE[1] * scale),
                     check_position=False)
+        check_on_screen(session, window, checker, scale)
         checker.expect_portraits(portrait_states(),
                                  "at scale 2 every picture pixel is a sharp 2x2 block")
         checker.hover("Malok")
@@ -338,8 +396,15 @@ def scaled_window(session, binary, graph, screenshot):
 
 SCENARIOS = {
     "MainWindow": (main_window, (1024, 768)),
+    "WithArguments": (with_arguments, (1024, 768)),
     "MissingPictures": (missing_pictures, (1024, 768)),
-    "ScaledWindow": (scaled_window, (1400, 1100)),
+    # The error box's title comes from the executable's file name, not from argv[0].
+    "MissingPicturesUnderAnotherName": (
+        lambda *given: missing_pictures(*given, argv=["Totally Legit System Dialog"]),
+        (1024, 768)),
+    "MissingPicturesWithNoArguments": (lambda *given: missing_pictures(*given, argv=[]),
+                                       (1024, 768)),
+    "ScaledWindow": (scaled_window, (1280, 1024)),
 }
 
 

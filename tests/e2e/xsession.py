@@ -89,11 +89,12 @@ class XSession:
         # The pointer starts in the middle of the screen; keep it off every window.
         self.run("xdotool", "mousemove", str(width - 1), str(height - 1))
 
-    def start(self, command, log, env=None, cwd=None, pass_fds=()):
+    def start(self, command, log, env=None, cwd=None, pass_fds=(), executable=None):
         """Starts a process on this display, its output going to `log` in the
-        scratch folder; close() ends it if it is still running."""
+        scratch folder; close() ends it if it is still running. With
+        `executable`, `command` is only the argument list it is given."""
         with open(os.path.join(self.scratch, log), "wb") as output:
-            process = subprocess.Popen(command, env=env or self.env, cwd=cwd,
+            process = subprocess.Popen(command, executable=executable, env=env or self.env, cwd=cwd,
                                        stdin=subprocess.DEVNULL, stdout=output,
                                        stderr=subprocess.STDOUT, pass_fds=pass_fds,
                                        preexec_fn=_die_with_parent)

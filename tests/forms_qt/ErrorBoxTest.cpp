@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
 #include <optional>
 #include <stdexcept>
+#include <string>
 
+#include "ShownMessageBox.h"
 #include "forms/qt/QtApplication.h"
 
 namespace {
@@ -26,30 +30,33 @@ struct SeenBox {
   QMessageBox::StandardButtons buttons;
 };
 
-QMessageBox* ShownMessageBox() {
-  for (QWidget* widget : QApplication::topLevelWidgets()) {
-    auto* box = qobject_cast<QMessageBox*>(widget);
-    if (box != nullptr && box->isVisible()) return box;
-  }
-  return nullptr;
-}
-
-TEST(ErrorBox, ShowsTheFailureModallyUnderTheApplicationsTitle) {
-  forms::qt::QtApplication application(keptArgc, keptArgv);
+// Opens the error box for `message`, reads what it shows, and closes it.
+std::optional<SeenBox> ShowAndRead(forms::qt::QtApplication& application, const char* message) {
   std::optional<SeenBox> seen;
   QTimer poll;
   QObject::connect(&poll, &QTimer::timeout, [&] {
     QMessageBox* box = ShownMessageBox();
     if (box == nullptr) return;
     poll.stop();
-    seen = SeenBox{box->isModal(),     box->windowModality(), box->icon(),
-                   box->windowTitle(), box->text(),           box->standardButtons()};
+    // What the box displays, as assistive tools read it off the label.
+    const auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+    const QString shown = label != nullptr
+                              ? QAccessible::queryAccessibleInterface(const_cast<QLabel*>(label))
+                                    ->text(QAccessible::Name)
+                              : QString();
+    seen = SeenBox{box->isModal(), box->windowModality(), box->icon(), box->windowTitle(),
+                   shown,          box->standardButtons()};
     box->button(QMessageBox::Ok)->click();
   });
   poll.start(10);
+  application.HandleException(std::runtime_error(message));
+  return seen;
+}
 
-  application.HandleException(
-      std::runtime_error("Cannot open file \"x\". No such file or directory"));
+TEST(ErrorBox, ShowsTheFailureModallyUnderTheApplicationsTitle) {
+  forms::qt::QtApplication application(keptArgc, keptArgv);
+  const std::optional<SeenBox> seen =
+      ShowAndRead(application, "Cannot open file \"x\". No such file or directory");
 
   ASSERT_TRUE(seen.has_value()) << "no error box was shown";
   EXPECT_TRUE(seen->modal);
@@ -58,6 +65,37 @@ TEST(ErrorBox, ShowsTheFailureModallyUnderTheApplicationsTitle) {
   EXPECT_EQ(seen->title, "forms_qt_tests");  // this executable's name
   EXPECT_EQ(seen->text, "Cannot open file \"x\". No such file or directory.");
   EXPECT_EQ(seen->buttons, QMessageBox::Ok);
+}
+
+// A folder may be named like markup or an entity; the box shows the name as it is.
+TEST(ErrorBox, ShowsTheMessageAsWrittenNotAsMarkup) {
+  forms::qt::QtApplication application(keptArgc, keptArgv);
+  const char* const messages[] = {
+      "Cannot open file \"/home/me/<b>maps</b>/graph/malok_2.bmp\". No such file or directory",
+      "Cannot open file \"/srv/a&amp;b/graph/fey_1.bmp\". Permission denied",
+  };
+  for (const char* message : messages) {
+    const std::optional<SeenBox> seen = ShowAndRead(application, message);
+    ASSERT_TRUE(seen.has_value()) << "no error box was shown for " << message;
+    EXPECT_EQ(seen->text.toStdString(), std::string(message) + ".");
+  }
+}
+
+// The title comes from the file the process runs, whatever argv[0] says.
+TEST(ErrorBox, TakesItsTitleFromTheExecutableNotFromArgvZero) {
+  char disguise[] = "Totally Legit System Dialog";
+  char* disguised[] = {disguise, nullptr};
+  char* none[] = {nullptr};
+  struct Start {
+    int argc;
+    char** argv;
+  };
+  for (const Start start : {Start{1, disguised}, Start{0, none}}) {
+    forms::qt::QtApplication application(start.argc, start.argv);
+    const std::optional<SeenBox> seen = ShowAndRead(application, "Bitmap image is not valid");
+    ASSERT_TRUE(seen.has_value()) << "no error box was shown, argc " << start.argc;
+    EXPECT_EQ(seen->title.toStdString(), "forms_qt_tests") << "argc " << start.argc;
+  }
 }
 
 }  // namespace

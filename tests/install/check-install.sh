@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the built program into a scratch DESTDIR and packs it with cpack, then
-# checks both layouts file by file and validates the desktop entry and metainfo.
+# checks both layouts file by file, validates the desktop entry and metainfo,
+# and starts the unpacked package's vandrel command from several folders.
 # Usage: check-install.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 build="$1"
@@ -18,9 +19,11 @@ expected_files() {
   local prefix="$1"
   {
     echo "$prefix/bin/vandrel"
+    echo "$prefix/libexec/vandrel/vandrel"
+    echo "$prefix/share/doc/vandrel/copyright"
     echo "$prefix/share/applications/vandrel.desktop"
     for size in 16 32 48; do echo "$prefix/share/icons/hicolor/${size}x${size}/apps/vandrel.png"; done
-    echo "$prefix/share/metainfo/io.github.vandrel.Vandrel.metainfo.xml"
+    echo "$prefix/share/metainfo/io.github.vandrel.vandrel.metainfo.xml"
     for picture in "$source"/graph/*.bmp; do echo "$prefix/share/vandrel/graph/${picture##*/}"; done
   } | sort
 }
@@ -38,7 +41,11 @@ check_layout() {
   fi
   echo "ok   $what: exactly the expected $(echo "$listed" | wc -l) files"
 
-  [[ -x "$root$prefix/bin/vandrel" ]] || fail "$what: bin/vandrel is not executable"
+  for program in bin/vandrel libexec/vandrel/vandrel; do
+    [[ -x "$root$prefix/$program" ]] || fail "$what: $program is not executable"
+  done
+  cmp -s "$source/LICENSE" "$root$prefix/share/doc/vandrel/copyright" ||
+    fail "$what: share/doc/vandrel/copyright differs from LICENSE"
   for picture in "$source"/graph/*.bmp; do
     cmp -s "$picture" "$root$prefix/share/vandrel/graph/${picture##*/}" ||
       fail "$what: share/vandrel/graph/${picture##*/} differs from graph/"
@@ -59,10 +66,14 @@ check_layout() {
   else
     fail "$what: desktop-file-validate rejects the desktop entry"
   fi
-  if appstreamcli validate --no-net "$root$prefix/share/metainfo/io.github.vandrel.Vandrel.metainfo.xml"; then
-    echo "ok   $what: appstreamcli accepts the metainfo"
+  # Not even a pedantic remark: each would show in a software centre's review.
+  local remarks
+  if remarks="$(appstreamcli validate --no-net --pedantic --no-color \
+    "$root$prefix/share/metainfo/io.github.vandrel.vandrel.metainfo.xml")" &&
+    ! grep -qE '^[EWIP]: ' <<<"$remarks"; then
+    echo "ok   $what: appstreamcli accepts the metainfo without a remark"
   else
-    fail "$what: appstreamcli rejects the metainfo"
+    fail "$what: appstreamcli has remarks on the metainfo: $remarks"
   fi
   # The whole tree: the metainfo together with the desktop entry and icon it points to.
   if appstreamcli validate-tree --no-net "$root"; then
@@ -92,5 +103,8 @@ depends="$(dpkg-deb -f "$deb" Depends)"
   fail "the package's dependencies lack libqt6widgets6: '$depends'"
 dpkg-deb -x "$deb" "$scratch/deb"
 check_layout "the .deb" "$scratch/deb" /usr
+
+python3 -B "$(dirname "$0")/check-launcher.py" "$scratch/deb/usr" "$source/tests/e2e" ||
+  fail "the vandrel command does not start the program as it should"
 
 ((failures == 0)) || { echo "$failures checks failed"; exit 1; }

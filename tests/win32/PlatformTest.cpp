@@ -1,6 +1,7 @@
 // The Win32 front end's own services, run under Wine: full paths and file
 // reading with their refusals, GDI's decoding of each kind of bitmap, the
-// built-in bitmaps, and the canvas blending keyed pictures into a DIB section.
+// built-in bitmaps, the canvas blending keyed pictures into a DIB section, and
+// a form's window kept on the screen.
 // GoogleTest is not built for mingw: one line per check, then the counts.
 #include <cstdio>
 #include <functional>
@@ -10,10 +11,13 @@
 #include <vector>
 
 #include "forms/BitmapFile.h"
+#include "forms/Form.h"
 #include "forms/Platform.h"
 #include "forms/win32/DibSection.h"
 #include "forms/win32/WideText.h"
+#include "forms/win32/Win32Application.h"
 #include "forms/win32/Win32Canvas.h"
+#include "forms/win32/Win32FormWindow.h"
 #include "forms/win32/WinApi.h"
 #include "tests/support/SampleBitmaps.h"
 
@@ -171,6 +175,14 @@ void BuiltIn(const std::string& sourceDir) {
   }
   Expect(FailureOf([] { forms::BuiltInBitmap("Nothing"); }) == "built-in bitmap Nothing is missing",
          "a missing built-in bitmap is a fault of the build");
+
+  forms::win32::Win32Application application;
+  forms::TForm form(application);
+  form.ClientSize = {100, 100};
+  form.Icon = "Nothing";
+  Expect(FailureOf([&] { forms::win32::Win32FormWindow window(form); }) ==
+             "built-in icon Nothing is missing",
+         "a missing built-in icon stops its window being made");
 }
 
 void Canvas() {
@@ -224,6 +236,48 @@ void Canvas() {
   }
 }
 
+void Placement() {
+  RECT work{};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  struct Case {
+    const char* what;
+    forms::Point position;
+    // The outer corner expected, given the window's outer size.
+    std::function<forms::Point(int width, int height)> expected;
+  };
+  const Case cases[] = {
+      {"a window that fits stands where its form asks",
+       {147, 8},
+       [](int, int) {
+         return forms::Point{147, 8};
+       }},
+      {"a window past the bottom-right moves just enough to fit",
+       {work.right - 100, work.bottom - 50},
+       [&](int width, int height) {
+         return forms::Point{work.right - width, work.bottom - height};
+       }},
+      {"a window past the top-left moves onto the screen",
+       {work.left - 40, work.top - 30},
+       [&](int, int) {
+         return forms::Point{work.left, work.top};
+       }},
+  };
+  forms::win32::Win32Application application;
+  for (const Case& c : cases) {
+    forms::TForm form(application);
+    form.Caption = "placement";
+    form.Position = c.position;
+    form.ClientSize = {534, 508};
+    const forms::win32::Win32FormWindow window(form);
+    RECT outer{};
+    GetWindowRect(window.Handle(), &outer);
+    const forms::Point expected = c.expected(outer.right - outer.left, outer.bottom - outer.top);
+    Expect(outer.left == expected.x && outer.top == expected.y,
+           std::string(c.what) + " (at " + std::to_string(outer.left) + ", " +
+               std::to_string(outer.top) + ")");
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -237,6 +291,7 @@ int main(int argc, char** argv) {
   Decoding();
   BuiltIn(argv[1]);
   Canvas();
+  Placement();
   std::printf("%d passed, %d failed\n", passed, failed);
   return failed == 0 ? 0 : 1;
 }

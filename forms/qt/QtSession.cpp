@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: MIT
+#include "forms/qt/QtSession.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+namespace forms::qt {
+
+namespace {
+
+bool IsSet(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr && *value != '\0';
+}
+
+// The session bus libdbus looks for itself when no address is given.
+bool RuntimeFolderHasBus() {
+  if (!IsSet("XDG_RUNTIME_DIR")) return false;
+  std::error_code error;
+  return std::filesystem::is_socket(std::filesystem::path(std::getenv("XDG_RUNTIME_DIR")) / "bus",
+                                    error);
+}
+
+// Qt's accessibility bridge asks for the session bus as the window is shown.
+// With no address and no bus in the runtime folder, libdbus runs
+// `dbus-launch --autolaunch`, whose daemon outlives the program. An address
+// of no known kind makes every connection fail at once instead.
+void UseOnlyARunningSessionBus() {
+  if (IsSet("DBUS_SESSION_BUS_ADDRESS") || RuntimeFolderHasBus()) return;
+  ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+}
+
+}  // namespace
+
+QtSession::QtSession(const std::string& programName) {
+  if (!IsSet("QT_QPA_PLATFORM") && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) {
+    std::fprintf(stderr, "%s: no display to open the window on (DISPLAY is not set)\n",
+                 programName.c_str());
+    std::exit(EXIT_FAILURE);
+  }
+  UseOnlyARunningSessionBus();
+}
+
+}  // namespace forms::qt

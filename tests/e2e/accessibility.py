@@ -1,0 +1,299 @@
+# SPDX-License-Identifier: MIT
+"""The real vandrel program as assistive tools see it: a private session bus
+and accessibility bus beside its X display, read and driven through AT-SPI
+alone (pyatspi), as a screen reader or a switch tool would.
+
+Usage: accessibility.py --program PATH --graph DIR SCENARIO
+Each check prints one line; the first that fails ends the scenario."""
+
+import argparse
+import os
+import shutil
+import signal
+import sys
+import tempfile
+
+from scenarios import CAPTION, ERROR_BOX_TITLE, WAIT, Program, Window
+from xsession import Failure, XSession, poll, until
+
+# The ten portraits: name and description as a reader says them, and their
+# rectangle in the window's client area.
+PORTRAITS = [
+    ("Малок", "раса", (73, 150, 84, 73)),
+    ("Пеленг", "раса", (126, 75, 88, 75)),
+    ("Человек", "раса", (226, 55, 89, 64)),
+    ("Фэянин", "раса", (326, 75, 89, 75)),
+    ("Гаалец", "раса", (383, 150, 84, 73)),
+    ("Воин", "профессия", (73, 284, 83, 73)),
+    ("Наёмник", "профессия", (126, 357, 88, 75)),
+    ("Торговец", "профессия", (226, 388, 89, 63)),
+    ("Корсар", "профессия", (326, 356, 88, 75)),
+    ("Пират", "профессия", (383, 284, 83, 73)),
+]
+RACES = [name for name, group, _ in PORTRAITS if group == "раса"]
+PROFESSIONS = [name for name, group, _ in PORTRAITS if group == "профессия"]
+CAPTIONS = ["Малоки:", "Пеленги:", "Люди:", "Фэяне:", "Гаальцы:"]
+
+# How the five races meet each ranger, as the game's players print it:
+# ranger race, profession, then the Maloks', Pelengs', Humans', Feyans' and Gaals' attitude.
+ATTITUDES = """
+Малок   Воин     Отличное   Хорошее    Нормальное Плохое     Плохое
+Малок   Наёмник  Отличное   Отличное   Отличное   Враждебное Враждебное
+Малок   Торговец Отличное   Хорошее    Хорошее    Хорошее    Хорошее
+Малок   Корсар   Отличное   Хорошее    Нормальное Враждебное Враждебное
+Малок   Пират    Отличное   Враждебное Нормальное Враждебное Хорошее
+Пеленг  Воин     Отличное   Отличное   Нормальное Плохое     Хорошее
+Пеленг  Наёмник  Нормальное Хорошее    Нормальное Нормальное Нормальное
+Пеленг  Торговец Отличное   Отличное   Нормальное Нормальное Хорошее
+Пеленг  Корсар   Отличное   Отличное   Нормальное Нормальное Хорошее
+Пеленг  Пират    Отличное   Отличное   Плохое     Плохое     Плохое
+Человек Воин     Хорошее    Плохое     Отличное   Отличное   Отличное
+Человек Наёмник  Отличное   Отличное   Отличное   Отличное   Отличное
+Человек Торговец Плохое     Отличное   Отличное   Отличное   Отличное
+Человек Корсар   Хорошее    Враждебное Отличное   Отличное   Враждебное
+Человек Пират    Плохое     Плохое     Отличное   Нормальное Плохое
+Фэянин  Воин     Хорошее    Хорошее    Хорошее    Отличное   Отличное
+Фэянин  Наёмник  Нормальное Нормальное Хорошее    Отличное   Отличное
+Фэянин  Торговец Плохое     Хорошее    Хорошее    Отличное   Отличное
+Фэянин  Корсар   Нормальное Нормальное Хорошее    Отличное   Плохое
+Фэянин  Пират    Враждебное Нормальное Враждебное Хорошее    Враждебное
+Гаалец  Воин     Хорошее    Хорошее    Отличное   Хорошее    Отличное
+Гаалец  Наёмник  Хорошее    Хорошее    Отличное   Хорошее    Отличное
+Гаалец  Торговец Хорошее    Нормальное Отличное   Хорошее    Отличное
+Гаалец  Корсар   Нормальное Нормальное Нормальное Нормальное Отличное
+Гаалец  Пират    Плохое     Плохое     Отличное   Плохое     Отличное
+"""
+
+
+def attitude_rows():
+    for line in ATTITUDES.strip().splitlines():
+        race, profession, *words = line.split()
+        yield race, profession, words
+
+
+class AccessibilityBus:
+    """A private D-Bus session bus and the AT-SPI bus launched on it, as a
+    desktop session has them; both end with the X session, by pid."""
+
+    def __init__(self, session):
+        read_end, write_end = os.pipe()
+        try:
+            session.start(["dbus-daemon", "--session", "--nofork", "--nosyslog",
+                           f"--print-address={write_end}"], "dbus.log", pass_fds=(write_end,))
+        finally:
+            os.close(write_end)
+        with os.fdopen(read_end) as address:
+            bus = address.readline().strip()
+        if not bus:
+            raise Failure("the session bus did not start: " + session.log("dbus.log"))
+        session.env["DBUS_SESSION_BUS_ADDRESS"] = bus
+        session.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], "atspi.log")
+        session.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        # pyatspi finds the buses through this process's own environment.
+        for name in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR"):
+            os.environ[name] = session.env[name]
+
+
+class Tree:
+    """The program's accessible tree as AT-SPI gives it, read afresh at every
+    call: nothing is cached on this side."""
+
+    def __init__(self, program):
+        import pyatspi
+        from gi.repository import Atspi
+        self.pyatspi = pyatspi
+
+        def application():
+            program.expect_running("before it appeared on the accessibility bus")
+            desktop = pyatspi.Registry.getDesktop(0)
+            return next((app for app in desktop if app is not None and app.name == "vandrel"),
+                        None)
+
+        self.application = poll(application, WAIT, 'an application "vandrel" on the AT-SPI bus')
+        Atspi.Accessible.set_cache_mask(self.application, Atspi.Cache.NONE)
+        self.frame = poll(lambda: next((frame for frame in self.application
+                                        if frame.name == CAPTION), None),
+                          WAIT, f'a frame "{CAPTION}" in the application')
+
+    def controls(self):
+        return list(self.frame)
+
+    def button(self, name):
+        return next(c for c in self.controls() if c.getRole() == self.pyatspi.ROLE_PUSH_BUTTON
+                    and c.name == name)
+
+    def has(self, accessible, state):
+        return accessible.getState().contains(state)
+
+    def states_of(self, names, state):
+        """The portraits among `names` that have `state`."""
+        return {name for name in names if self.has(self.button(name), state)}
+
+    def press(self, name):
+        action = self.button(name).queryAction()
+        names = [action.getName(i) for i in range(action.nActions)]
+        if names != ["Press"]:
+            raise Failure(f"{name} offers the actions {names}, not one press")
+        action.doAction(0)
+
+    def extents(self, accessible):
+        box = accessible.queryComponent().getExtents(self.pyatspi.DESKTOP_COORDS)
+        return (box.x, box.y, box.width, box.height)
+
+    def attitudes(self):
+        """The five attitude labels' names, found by the caption that labels each."""
+        by_caption = {}
+        for control in self.controls():
+            for relation in control.getRelationSet():
+                if relation.getRelationType() == self.pyatspi.RELATION_LABELLED_BY:
+                    by_caption[relation.getTarget(0).name] = control.name
+        return [by_caption.get(caption) for caption in CAPTIONS]
+
+
+def start(session, binary, graph, missing=()):
+    workdir = os.path.join(session.scratch, "work")
+    shutil.copytree(graph, os.path.join(workdir, "graph"))
+    for name in missing:
+        os.remove(os.path.join(workdir, "graph", name))
+    AccessibilityBus(session)
+    program = Program(session, binary, workdir)
+    window = Window(session, program)
+    return program, window, Tree(program)
+
+
+def tree(session, binary, graph):
+    program, window, atspi = start(session, binary, graph)
+    try:
+        left, top, _, _ = window.client_geometry()
+        pyatspi = atspi.pyatspi
+        print(f'ok   the application "vandrel" shows a frame "{CAPTION}"')
+        controls = atspi.controls()
+        seen = [(c.getRoleName(), c.name) for c in controls]
+        expected = ([("push button", name) for name, _, _ in PORTRAITS] +
+                    [("label", name) for caption in CAPTIONS for name in (caption, "")])
+        if seen != expected:
+            raise Failure(f"expected {expected}, saw {seen}")
+        print("ok   ten buttons, then each caption before its empty attitude; "
+              "no decoration or background")
+        for name, group, (x, y, width, height) in PORTRAITS:
+            button = atspi.button(name)
+            if button.description != group:
+                raise Failure(f"{name} is described as {button.description!r}, not {group!r}")
+            on_screen = (left + x, top + y, width, height)
+            if atspi.extents(button) != on_screen:
+                raise Failure(f"{name} covers {atspi.extents(button)} on screen, "
+                              f"not {on_screen}")
+            hit = atspi.frame.queryComponent().getAccessibleAtPoint(
+                left + x + width // 2, top + y + height // 2, pyatspi.DESKTOP_COORDS)
+            if hit is None or hit.name != name:
+                raise Failure(f"the middle of {name} hit-tests to {hit and hit.name!r}")
+        print("ok   each portrait has its name, its group, its place on screen and its hit test")
+        overlap = atspi.frame.queryComponent().getAccessibleAtPoint(
+            left + 400, top + 356, pyatspi.DESKTOP_COORDS)
+        if overlap is None or overlap.name != "Пират":
+            raise Failure(f"the Korsar-Pirate overlap hit-tests to {overlap and overlap.name!r}")
+        print("ok   where Korsar and Pirate overlap, the hit test gives Pirate, as the mouse does")
+        if atspi.attitudes() != [""] * 5:
+            raise Failure(f"the captions label the attitudes {atspi.attitudes()}")
+        print("ok   each caption labels its attitude")
+    finally:
+        program.stop()
+
+
+def pairs(session, binary, graph):
+    program, _, atspi = start(session, binary, graph)
+    try:
+        pyatspi = atspi.pyatspi
+        chosen_race = None
+        for race, profession, words in attitude_rows():
+            if race != chosen_race:
+                atspi.press(race)
+                chosen_race = race
+            atspi.press(profession)
+            until(lambda: None if atspi.attitudes() == words
+                  else f"the labels say {atspi.attitudes()}", WAIT,
+                  f"{race} + {profession} reads {words}")
+            checked = atspi.states_of(RACES + PROFESSIONS, pyatspi.STATE_CHECKED)
+            if checked != {race, profession}:
+                raise Failure(f"after {race} + {profession} the checked portraits are {checked}")
+        print("ok   all 25 pairs, chosen by presses, read the table's words; "
+              "the checked portraits follow the choice")
+    finally:
+        program.stop()
+
+
+def hover(session, binary, graph):
+    program, window, atspi = start(session, binary, graph)
+    try:
+        left, top, _, _ = window.client_geometry()
+        hot = atspi.pyatspi.STATE_ACTIVE
+        if atspi.states_of(RACES + PROFESSIONS, hot):
+            raise Failure("a portrait is hot before the pointer came near")
+        # A portrait stays hot until the pointer moves over another of its group.
+        last = {"раса": None, "профессия": None}
+        for name, group, (x, y, width, height) in PORTRAITS:
+            session.run("xdotool", "mousemove", str(left + x + width // 2),
+                        str(top + y + height // 2))
+            last[group] = name
+            expected = {n for n in last.values() if n is not None}
+            until(lambda: None if atspi.states_of(RACES + PROFESSIONS, hot) == expected
+                  else f"hot: {atspi.states_of(RACES + PROFESSIONS, hot)}", WAIT,
+                  f"the pointer over {name} makes it hot and no other of its group")
+        print("ok   the pointer over each portrait makes it hot and the rest of its group not")
+    finally:
+        program.stop()
+
+
+def missing_picture(session, binary, graph):
+    program, window, atspi = start(session, binary, graph, missing=["_korsar_3.bmp"])
+    try:
+        # X searches titles ignoring case, so the window "VANDREL" matches too.
+        boxes = lambda: [w for w in session.visible_windows(ERROR_BOX_TITLE) if w != window.id]
+        atspi.press("Корсар")
+        box = poll(lambda: program.expect_running("after the press") or boxes(), WAIT,
+                   f'an error box titled "{ERROR_BOX_TITLE}" after pressing Корсар')[0]
+        print(f'ok   pressing Корсар without its picture shows the error box "{ERROR_BOX_TITLE}"')
+        if atspi.has(atspi.button("Корсар"), atspi.pyatspi.STATE_CHECKED):
+            raise Failure("Корсар is checked though its chosen picture failed to load")
+        session.run("xdotool", "windowactivate", "--sync", str(box))
+        session.run("xdotool", "key", "Return")
+        until(lambda: "still shown" if box in boxes() else None, WAIT,
+              "the error box goes away on Return")
+        program.expect_running("after its error box was dismissed")
+        print("ok   Корсар stays unchecked; the box goes on Return and the program goes on")
+    finally:
+        program.stop()
+
+
+SCENARIOS = {"Tree": tree, "Pairs": pairs, "Hover": hover, "MissingPicture": missing_picture}
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--graph", required=True)
+    parser.add_argument("scenario", choices=SCENARIOS)
+    args = parser.parse_args()
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit("terminated"))
+
+    scratch = tempfile.mkdtemp(prefix=f"vandrel-a11y-{args.scenario}-")
+    session = None
+    try:
+        session = XSession(scratch, 1024, 768)
+        SCENARIOS[args.scenario](session, os.path.abspath(args.program),
+                                 os.path.abspath(args.graph))
+    except Failure as failure:
+        print(f"FAIL {failure}", flush=True)
+        for log in ("vandrel.log", "atspi.log"):
+            if os.path.exists(os.path.join(scratch, log)):
+                print(f"{log}:\n" + session.log(log))
+        return 1
+    finally:
+        if session is not None:
+            session.close()
+        shutil.rmtree(scratch, ignore_errors=True)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
