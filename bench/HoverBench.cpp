@@ -1,7 +1,7 @@
 // The cost of one hover over a portrait, the whole way: a Qt mouse event to
 // the real main window, the five picture loads it makes, and the repaint.
 // Beside it, the floor: the least work any hover needs, which is reading the
-// same five files, decoding them with Qt's reader and drawing each once.
+// same five files, decoding them as the front end does and drawing each once.
 // Run it from a folder that holds graph/.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "bench/HoverDriver.h"
+#include "forms/Platform.h"
 #include "forms/qt/QtApplication.h"
 #include "window/PictureFiles.h"
 #include "window/Unit1.h"
@@ -83,8 +84,10 @@ void BM_HoverFloor(benchmark::State& state) {
     QPainter painter(&window);
     for (const Draw& draw : hovers[static_cast<std::size_t>(next)]) {
       const std::vector<std::uint8_t> bytes = PlainRead(draw.file);
-      const QImage picture = QImage::fromData(bytes.data(), static_cast<int>(bytes.size()), "BMP");
-      painter.drawImage(draw.at, picture);
+      const forms::TPicture picture = forms::DecodeBitmap(bytes);
+      const QImage view(reinterpret_cast<const uchar*>(picture.Pixels().data()), picture.Width(),
+                        picture.Height(), picture.Width() * 4, QImage::Format_RGB32);
+      painter.drawImage(draw.at, view);
     }
     next = 1 - next;
   }

@@ -56,10 +56,25 @@ void TForm::Press(const TControl& control) const {
 }
 
 std::vector<const TControl*> TForm::AccessibleControls() const {
-  std::vector<const TControl*> shown;
-  std::copy_if(controls_.begin(), controls_.end(), std::back_inserter(shown),
-               [](const TControl* control) { return control->Role() != AccessibleRole::None; });
-  return shown;
+  const auto shown = [](const TControl* control) {
+    return control->Role() != AccessibleRole::None;
+  };
+  std::vector<const TControl*> controls;
+  if (ReadingOrder.empty()) {
+    std::copy_if(controls_.begin(), controls_.end(), std::back_inserter(controls), shown);
+    return controls;
+  }
+  for (const TControl* control : ReadingOrder) {
+    assert(std::find(controls_.begin(), controls_.end(), control) != controls_.end() &&
+           "read only controls of this form");
+    assert(std::count(ReadingOrder.begin(), ReadingOrder.end(), control) == 1 &&
+           "read each control once");
+    if (shown(control)) controls.push_back(control);
+  }
+  assert(static_cast<std::ptrdiff_t>(controls.size()) ==
+             std::count_if(controls_.begin(), controls_.end(), shown) &&
+         "the reading order holds every control that assistive tools see");
+  return controls;
 }
 
 const TControl* TForm::AccessibleAt(Point at) const {

@@ -43,6 +43,9 @@ class TForm {
   std::string Icon;  // name of a built-in icon
   bool DoubleBuffered = false;
   std::function<void()> OnCreate;
+  // The order in which assistive tools meet the controls, when paint order
+  // would not read well; it then lists every control they see.
+  std::vector<const TControl*> ReadingOrder;
 
   TApplication& Application() const { return application_; }
   const std::vector<TControl*>& Controls() const { return controls_; }
@@ -63,7 +66,8 @@ class TForm {
   // An assistive tool's press: runs the control's click handler.
   void Press(const TControl& control) const;
 
-  // The controls shown to assistive tools, in the order they were made.
+  // The controls shown to assistive tools: those of ReadingOrder, or when
+  // it is empty, every control whose role is not None, in the order made.
   std::vector<const TControl*> AccessibleControls() const;
   // The control that the mouse would reach at `at`, when assistive tools see it.
   const TControl* AccessibleAt(Point at) const;

@@ -114,6 +114,11 @@ TfrmVandrel::TfrmVandrel(forms::TApplication& application)
   lblMan.SetLabelledBy(lblChelovek);
   lblFey.SetLabelledBy(lblFeyan);
   lblGal.SetLabelledBy(lblGaal);
+  // The choices in their groups' order, then the answer row by row.
+  for (const PortraitBinding& portrait : Portraits)
+    ReadingOrder.push_back(&(this->*portrait.image));
+  ReadingOrder.insert(ReadingOrder.end(), {&lblMalok, &lblMal, &lblPeleng, &lblPel, &lblChelovek,
+                                           &lblMan, &lblFeyan, &lblFey, &lblGaal, &lblGal});
 }
 
 void TfrmVandrel::VandrelFormCreate() {

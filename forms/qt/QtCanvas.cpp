@@ -6,16 +6,6 @@
 
 namespace forms::qt {
 
-QFont ToQFont(const TFont& font) {
-  QFont qfont;
-  // Where the family is missing, a sans serif of like width stands in for it.
-  qfont.setFamilies({QString::fromStdString(font.name), QStringLiteral("Liberation Sans"),
-                     QStringLiteral("Arimo")});
-  qfont.setStyleHint(QFont::SansSerif);
-  qfont.setPixelSize(font.height);
-  return qfont;
-}
-
 QColor ToQColor(SystemColor color) {
   const QPalette palette = QGuiApplication::palette();
   switch (color) {

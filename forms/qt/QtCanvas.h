@@ -1,14 +1,13 @@
 // Paints a form through a QPainter.
 #pragma once
 
-#include <QFont>
 #include <QPainter>
 
 #include "forms/Canvas.h"
+#include "forms/qt/QtFonts.h"
 
 namespace forms::qt {
 
-QFont ToQFont(const TFont& font);
 QColor ToQColor(SystemColor color);
 
 class QtCanvas final : public TCanvas {

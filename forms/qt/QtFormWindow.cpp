@@ -1,5 +1,6 @@
 #include "forms/qt/QtFormWindow.h"
 
+#include <QFile>
 #include <QFontMetrics>
 #include <QIcon>
 #include <QImageReader>
@@ -8,6 +9,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <cmath>
+#include <stdexcept>
 
 #include "forms/ScreenPlacement.h"
 #include "forms/qt/QtAccessibility.h"
@@ -27,14 +29,20 @@ MouseButton ToButton(const QMouseEvent& event) {
 }
 
 // Read as PNG outright: letting Qt detect the format would first load every
-// image format plugin, which costs more than the rest of starting up.
+// image format plugin, which costs more than the rest of starting up. A
+// missing or broken size is a build fault.
 QIcon BuiltInIcon(const std::string& name) {
   QIcon icon;
   for (int size : {16, 32, 48}) {
-    QImageReader reader(
-        QStringLiteral(":/icons/%1-%2.png").arg(QString::fromStdString(name)).arg(size), "PNG");
+    QFile resource(QStringLiteral(":/icons/%1-%2.png").arg(QString::fromStdString(name)).arg(size));
+    if (!resource.open(QIODevice::ReadOnly)) {
+      throw std::logic_error("built-in icon " + name + " is missing");
+    }
+    QImageReader reader(&resource, "PNG");
     reader.setAutoDetectImageFormat(false);
-    icon.addPixmap(QPixmap::fromImage(reader.read()));
+    const QImage image = reader.read();
+    if (image.isNull()) throw std::logic_error("built-in icon " + name + " is unreadable");
+    icon.addPixmap(QPixmap::fromImage(image));
   }
   return icon;
 }

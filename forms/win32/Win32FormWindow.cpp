@@ -2,6 +2,8 @@
 
 #include <windowsx.h>
 
+#include <stdexcept>
+
 #include "forms/Application.h"
 #include "forms/ScreenPlacement.h"
 #include "forms/win32/WideText.h"
@@ -41,16 +43,22 @@ Point PlacedOnScreen(Point wanted, Size outer) {
                        {work.left, work.top, work.right - work.left, work.bottom - work.top});
 }
 
+// A missing icon is a build fault.
 HICON BuiltInIcon(const std::string& name, int sizeMetric) {
   const int side = GetSystemMetrics(sizeMetric);
-  return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), Widen(name).c_str(), IMAGE_ICON,
-                                       side, side, LR_SHARED));
+  const auto icon = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), Widen(name).c_str(),
+                                                  IMAGE_ICON, side, side, LR_SHARED));
+  if (icon == nullptr) throw std::logic_error("built-in icon " + name + " is missing");
+  return icon;
 }
 
 }  // namespace
 
 Win32FormWindow::Win32FormWindow(TForm& form)
     : form_(form), buffer_(form.ClientSize.width, form.ClientSize.height) {
+  // The icons before the window, which a failure here would leave behind.
+  const HICON bigIcon = form.Icon.empty() ? nullptr : BuiltInIcon(form.Icon, SM_CXICON);
+  const HICON smallIcon = form.Icon.empty() ? nullptr : BuiltInIcon(form.Icon, SM_CXSMICON);
   RECT outer{0, 0, form.ClientSize.width, form.ClientSize.height};
   AdjustWindowRectEx(&outer, Style, FALSE, ExStyle);
   const Size size{outer.right - outer.left, outer.bottom - outer.top};
@@ -59,11 +67,9 @@ Win32FormWindow::Win32FormWindow(TForm& form)
                                     Widen(form.Caption).c_str(), Style, at.x, at.y, size.width,
                                     size.height, nullptr, nullptr, GetModuleHandleW(nullptr), this);
   if (made == nullptr) throw std::runtime_error("Cannot create a window");
-  if (!form.Icon.empty()) {
-    SendMessageW(window_, WM_SETICON, ICON_BIG,
-                 reinterpret_cast<LPARAM>(BuiltInIcon(form.Icon, SM_CXICON)));
-    SendMessageW(window_, WM_SETICON, ICON_SMALL,
-                 reinterpret_cast<LPARAM>(BuiltInIcon(form.Icon, SM_CXSMICON)));
+  if (bigIcon != nullptr) {
+    SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon));
+    SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon));
   }
 }
 

@@ -168,12 +168,13 @@ def tree(session, binary, graph):
         pyatspi = atspi.pyatspi
         print(f'ok   the application "vandrel" shows a frame "{CAPTION}"')
         controls = atspi.controls()
-        buttons = [c for c in controls if c.getRole() == pyatspi.ROLE_PUSH_BUTTON]
-        labels = [c for c in controls if c.getRole() == pyatspi.ROLE_LABEL]
-        if len(controls) != 20 or len(buttons) != 10 or len(labels) != 10:
-            raise Failure("expected ten buttons and ten labels and nothing else, saw "
-                          f"{[(c.getRoleName(), c.name) for c in controls]}")
-        print("ok   ten buttons and ten labels, no decoration or background")
+        seen = [(c.getRoleName(), c.name) for c in controls]
+        expected = ([("push button", name) for name, _, _ in PORTRAITS] +
+                    [("label", name) for caption in CAPTIONS for name in (caption, "")])
+        if seen != expected:
+            raise Failure(f"expected {expected}, saw {seen}")
+        print("ok   ten buttons, then each caption before its empty attitude; "
+              "no decoration or background")
         for name, group, (x, y, width, height) in PORTRAITS:
             button = atspi.button(name)
             if button.description != group:
@@ -192,10 +193,9 @@ def tree(session, binary, graph):
         if overlap is None or overlap.name != "Пират":
             raise Failure(f"the Korsar-Pirate overlap hit-tests to {overlap and overlap.name!r}")
         print("ok   where Korsar and Pirate overlap, the hit test gives Pirate, as the mouse does")
-        captions = [c.name for c in labels if c.name]
-        if captions != CAPTIONS or atspi.attitudes() != [""] * 5:
-            raise Failure(f"labels {[c.name for c in labels]}, attitudes {atspi.attitudes()}")
-        print("ok   five captions, each labelling an attitude that is empty at start")
+        if atspi.attitudes() != [""] * 5:
+            raise Failure(f"the captions label the attitudes {atspi.attitudes()}")
+        print("ok   each caption labels its attitude")
     finally:
         program.stop()
 

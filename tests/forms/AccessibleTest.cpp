@@ -68,6 +68,13 @@ TEST_F(AccessibleTest, ToolsSeeThePortraitAndTheLabelsButNoPictureWithoutHandler
   EXPECT_EQ(panel->value.AccessibleName(), "up") << "a label's name is its text as it stands";
 }
 
+TEST_F(AccessibleTest, AReadingOrderTakesThePlaceOfPaintOrder) {
+  panel->ReadingOrder = {&panel->caption, &panel->value, &panel->decoration, &panel->portrait};
+  EXPECT_EQ(panel->AccessibleControls(),
+            (std::vector<const forms::TControl*>{&panel->caption, &panel->value, &panel->portrait}))
+      << "still without the decoration";
+}
+
 TEST_F(AccessibleTest, AHitTestFindsWhatTheMouseWouldReachWhenToolsSeeIt) {
   EXPECT_EQ(panel->AccessibleAt({20, 20}), &panel->portrait);
   EXPECT_EQ(panel->AccessibleAt({15, 55}), &panel->caption);

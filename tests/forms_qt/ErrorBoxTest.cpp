@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "ShownMessageBox.h"
 #include "forms/qt/QtApplication.h"
 
 namespace {
@@ -28,14 +29,6 @@ struct SeenBox {
   QString text;
   QMessageBox::StandardButtons buttons;
 };
-
-QMessageBox* ShownMessageBox() {
-  for (QWidget* widget : QApplication::topLevelWidgets()) {
-    auto* box = qobject_cast<QMessageBox*>(widget);
-    if (box != nullptr && box->isVisible()) return box;
-  }
-  return nullptr;
-}
 
 // Opens the error box for `message`, reads what it shows, and closes it.
 std::optional<SeenBox> ShowAndRead(forms::qt::QtApplication& application, const char* message) {

@@ -15,6 +15,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "ShownMessageBox.h"
 #include "forms/Image.h"
 #include "forms/qt/QtApplication.h"
 
@@ -45,14 +46,6 @@ class DragForm final : public forms::TForm {
   int hovers = 0;
   int clicks = 0;
 };
-
-QMessageBox* ShownMessageBox() {
-  for (QWidget* widget : QApplication::topLevelWidgets()) {
-    auto* box = qobject_cast<QMessageBox*>(widget);
-    if (box != nullptr && box->isVisible()) return box;
-  }
-  return nullptr;
-}
 
 class InterruptedPressTest : public ::testing::Test {
  protected:

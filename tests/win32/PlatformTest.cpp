@@ -175,6 +175,14 @@ void BuiltIn(const std::string& sourceDir) {
   }
   Expect(FailureOf([] { forms::BuiltInBitmap("Nothing"); }) == "built-in bitmap Nothing is missing",
          "a missing built-in bitmap is a fault of the build");
+
+  forms::win32::Win32Application application;
+  forms::TForm form(application);
+  form.ClientSize = {100, 100};
+  form.Icon = "Nothing";
+  Expect(FailureOf([&] { forms::win32::Win32FormWindow window(form); }) ==
+             "built-in icon Nothing is missing",
+         "a missing built-in icon stops its window being made");
 }
 
 void Canvas() {

@@ -3,8 +3,9 @@
 its own, driven with xdotool as a user would: portraits light up under the
 pointer and stay marked when chosen, a pair fills the labels, a missing
 picture raises the error box, which goes with Return, and closing the window
-ends the program. What reached the screen is compared with the pictures'
-own pixels.
+ends the program. A drag keeps the pointer with the portrait pressed on until
+the release, or until an error box takes it away. What reached the screen is
+compared with the pictures' own pixels.
 
 Usage: run-under-wine.py ZIP SOURCE_DIR
 The last screenshot with a pair chosen is left as wine-pair.png in the
@@ -50,6 +51,22 @@ def spot_of(name, graph):
                     and not overlapped):
                 return (left + x, top + y), colours
     raise AssertionError(f"no telling pixel in {name}'s pictures")
+
+
+class Spots:
+    """The telling pixel of every portrait, in the pictures of `graph`."""
+
+    def __init__(self, graph):
+        self.spots = {name: spot_of(name, graph) for name in PORTRAITS}
+
+    def at(self, name, dx=0):
+        (x, y), _ = self.spots[name]
+        return (x + dx, y)
+
+    def showing(self, **states):
+        """The pixels that show each portrait in its state (1 calm, 2 lit,
+        3 chosen), calm unless named."""
+        return {at: colours[states.get(name, 1) - 1] for name, (at, colours) in self.spots.items()}
 
 
 class Program:
@@ -129,10 +146,7 @@ def check_zip(zip_path, source_dir, root):
 
 def choosing_a_pair(desktop, folder):
     graph = os.path.join(folder, "graph")
-    spots = {name: spot_of(name, graph) for name in PORTRAITS}
-
-    def states(**chosen):
-        return {at: colours[chosen.get(name, 1) - 1] for name, (at, colours) in spots.items()}
+    spots = Spots(graph)
 
     background = Pixmap.of_file(os.path.join(graph, "vandrel.bmp"))
     key = background.at(0, background.height - 1)
@@ -157,7 +171,7 @@ def choosing_a_pair(desktop, folder):
     assert POSITION[0] < x < POSITION[0] + 10 and POSITION[1] + 10 < y < POSITION[1] + 40, \
         f"the window's outer corner at {POSITION}: its client area is at {x}, {y}"
     print("ok      the main window VANDREL stands at 147, 8 with a client area of 534 x 508")
-    screen = program.wait_until_shown("ten calm portraits", states())
+    screen = program.wait_until_shown("ten calm portraits", spots.showing())
     print("ok      every portrait shows its calm picture")
     for name, (stem, (left, top, _, _)) in PORTRAITS.items():
         calm = Pixmap.of_file(os.path.join(graph, f"{stem}_1.bmp"))
@@ -176,15 +190,14 @@ def choosing_a_pair(desktop, folder):
         ("Warrior", "chosen", dict(Man=3, Warrior=3)),
     ]
     for name, action, expected in steps:
-        (x, y), _ = spots[name]
-        program.point(window, (x, y))
+        program.point(window, spots.at(name))
         if action == "chosen":
             desktop.tool("click", "1")
-        screen = program.wait_until_shown(f"{name} {action}", states(**expected))
+        screen = program.wait_until_shown(f"{name} {action}", spots.showing(**expected))
         print(f"ok      {name} {action}: the portraits show their pictures for it")
 
     program.point(window, CALM_SPOT)
-    screen = program.wait_until_shown("the pair at rest", states(Man=3, Warrior=3))
+    screen = program.wait_until_shown("the pair at rest", spots.showing(Man=3, Warrior=3))
     pixels = label_pixels(screen)
     for left, top, width, height in ATTITUDE_LABELS:
         changed = sum(1 for (x, y), (shown, art) in pixels.items()
@@ -195,6 +208,50 @@ def choosing_a_pair(desktop, folder):
 
     assert program.close() == 0, "closing the window ends the program with code 0"
     print("ok      alt+F4 closes the window and ends the program")
+
+
+def dragging(desktop, folder):
+    """Press, drag and release. A file replaced on disk shows at the next
+    event, so a portrait's picture changed during the drag tells which
+    handler a move ran."""
+    graph = os.path.join(folder, "graph")
+    spots = Spots(graph)
+    gaal_calm = os.path.join(graph, "gaal_1.bmp")
+    shutil.copy(gaal_calm, os.path.join(folder, "gaal_1.bmp"))
+    program = Program(desktop, folder)
+    window = program.main_window()
+    program.wait_until_shown("ten calm portraits", spots.showing())
+
+    program.point(window, spots.at("Feyan"))
+    program.wait_until_shown("Feyan lit", spots.showing(Feyan=2))
+    desktop.tool("mousedown", "1")
+    shutil.copy(os.path.join(graph, "gaal_3.bmp"), gaal_calm)
+    program.point(window, CALM_SPOT)
+    program.wait_until_shown("Gaal's new calm picture", spots.showing(Feyan=2, Gaal=3))
+    print("ok      a move off the pressed portrait still runs its hover, which calms Gaal")
+    desktop.tool("mouseup", "1")
+    shutil.copy(os.path.join(folder, "gaal_1.bmp"), gaal_calm)
+    program.point(window, (CALM_SPOT[0] + 2, CALM_SPOT[1]))
+    program.point(window, spots.at("Warrior"))
+    program.wait_until_shown("Warrior lit", spots.showing(Feyan=2, Gaal=3, Warrior=2))
+    print("ok      after the release away from it nothing is chosen and moves go by position")
+
+    program.point(window, spots.at("Malok"))
+    program.wait_until_shown("Malok lit", spots.showing(Malok=2, Warrior=2))
+    desktop.tool("mousedown", "1")
+    os.remove(os.path.join(graph, "peleng_1.bmp"))
+    program.point(window, spots.at("Malok", dx=2))
+    box = program.wait_for("error box in the drag", lambda: program.window("Vandrel"))
+    program.point(box, (10, 10))  # the keyboard follows the pointer without a window manager
+    desktop.tool("mouseup", "1")
+    desktop.tool("key", "Return")
+    program.wait_for("the error box to go", lambda: program.window("Vandrel") is None)
+    program.point(window, CALM_SPOT)
+    program.point(window, spots.at("Trader"))
+    program.wait_until_shown("Trader lit", spots.showing(Malok=2, Trader=2))
+    assert program.window("Vandrel") is None, "a move over the background raised the error again"
+    print("ok      an error box in a drag takes the pointer: later moves go by position")
+    assert program.close() == 0, "closing the window ends the program with code 0"
 
 
 def starting_without_pictures(desktop, folder):
@@ -227,6 +284,8 @@ def main(zip_path, source_dir):
               "and CRLF line ends, and the licence")
         desktop.start()
         choosing_a_pair(desktop, folder)
+        shutil.copytree(folder, os.path.join(root, "dragging"))
+        dragging(desktop, os.path.join(root, "dragging"))
         starting_without_pictures(desktop, os.path.join(root, "empty"))
         print("every check passed")
         return 0

@@ -423,7 +423,7 @@ constexpr SpokenPortrait SpokenPortraits[] = {
     {Pirate, "Пират", "профессия"},
 };
 
-TEST_F(MainWindowTest, AssistiveToolsSeeTheTenPortraitsByNameAndTheTenLabelsAndNothingElse) {
+TEST_F(MainWindowTest, AssistiveToolsSeeTheTenPortraitsByNameThenTheTenLabelsAndNothingElse) {
   Start();
   std::vector<const forms::TControl*> expected;
   for (const SpokenPortrait& spoken : SpokenPortraits) {
@@ -447,10 +447,9 @@ TEST_F(MainWindowTest, AssistiveToolsSeeTheTenPortraitsByNameAndTheTenLabelsAndN
     expected.push_back(caption);
     expected.push_back(value);
   }
-  std::vector<const forms::TControl*> shown = frmVandrel->AccessibleControls();
-  std::sort(shown.begin(), shown.end());
-  std::sort(expected.begin(), expected.end());
-  EXPECT_EQ(shown, expected) << "no decoration, logo or background";
+  EXPECT_EQ(frmVandrel->AccessibleControls(), expected)
+      << "races, professions, then each caption before its attitude; no "
+         "decoration, logo or background";
 }
 
 TEST_F(MainWindowTest, PressesChooseAPairAndTheStatesFollowWhatEachPortraitShows) {

@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: MIT
+// A form's icon comes from the program's resources in each of its sizes; a
+// missing or broken one stops the window as it is made, at start, as a
+// missing built-in bitmap does.
+#include <gtest/gtest.h>
+
+#include <QIcon>
+#include <QList>
+#include <QSize>
+#include <QWidget>
+#include <stdexcept>
+#include <string>
+
+#include "forms/qt/QtApplication.h"
+
+namespace {
+
+// The icon the next form is made with.
+std::string nextIcon;
+
+struct IconForm final : forms::TForm {
+  explicit IconForm(forms::TApplication& application) : TForm(application) {
+    ClientSize = {100, 100};
+    Icon = nextIcon;
+  }
+};
+
+struct IconCase {
+  const char* icon;
+  const char* failure;  // empty when the window is made
+  QList<QSize> sizes;
+};
+
+void PrintTo(const IconCase& c, std::ostream* out) { *out << c.icon; }
+
+const IconCase IconCases[] = {
+    {"vandrel", "", {{16, 16}, {32, 32}, {48, 48}}},
+    {"nothing", "built-in icon nothing is missing", {}},
+    {"broken", "built-in icon broken is unreadable", {}},
+};
+
+class BuiltInIconTest : public ::testing::TestWithParam<IconCase> {};
+
+TEST_P(BuiltInIconTest, TheWindowShowsTheIconOrIsNotMade) {
+  int argc = 1;
+  char name[] = "vandrel";
+  char* argv[] = {name, nullptr};
+  forms::qt::QtApplication application(argc, argv);
+  nextIcon = GetParam().icon;
+  IconForm* form = nullptr;
+  std::string failure;
+  try {
+    application.CreateForm(form);
+  } catch (const std::logic_error& error) {
+    failure = error.what();
+  }
+  EXPECT_EQ(failure, GetParam().failure);
+  if (failure.empty()) {
+    EXPECT_EQ(forms::qt::QtApplication::WindowOf(*form).windowIcon().availableSizes(),
+              GetParam().sizes);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Icons, BuiltInIconTest, ::testing::ValuesIn(IconCases),
+                         [](const auto& row) { return std::string(row.param.icon); });
+
+}  // namespace
