@@ -1,4 +1,4 @@
-// What a front end (forms/qt/, forms/win32/) defines for the core, all of it.
+// What a front end (forms/qt/, forms/win32/, forms/web/) defines for the core, all of it.
 // A new front end is a new folder beside those that does each of these:
 //
 //  1. An application object derived from TApplication (forms/Application.h):
@@ -16,7 +16,8 @@
 //  3. A TCanvas to paint with (forms/Canvas.h): Fill, Draw (a keyed pixel leaves
 //     what lies below) and TextOut.
 //  4. The functions below. forms/posix/ has FullPath and ReadRegularFile for any
-//     POSIX system; DecodeBitmap and BuiltInBitmap are the toolkit's own.
+//     POSIX system; DecodeBitmap and BuiltInBitmap are the toolkit's own, or,
+//     with none to hand, DecodeBmp (forms/BitmapDecoder.h) decodes.
 //
 // Loading a picture file (TImage::LoadFromFile) needs nothing more: the core
 // reads the file, checks it (CheckBitmapFile) and only then decodes it.
