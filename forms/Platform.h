@@ -11,8 +11,9 @@
 //     hands the pointer to TForm::MouseDown, MouseMove and MouseUp in client
 //     coordinates, calls TForm::CaptureLost when a press ends without a
 //     release (a modal box, another window taking the pointer), and paints
-//     through TForm::Paint. It shows the built-in icon the form names, and
-//     throws std::logic_error when that icon is missing.
+//     through TForm::Paint. Where its toolkit gives a window an icon, it shows
+//     the built-in icon the form names, and throws std::logic_error when that
+//     icon is missing.
 //  3. A TCanvas to paint with (forms/Canvas.h): Fill, Draw (a keyed pixel leaves
 //     what lies below) and TextOut.
 //  4. The functions below. forms/posix/ has FullPath and ReadRegularFile for any

@@ -245,6 +245,10 @@ def missing_picture(page):
     dialog = page.dialog()
     page.expect(dialog == ["vandrel", 'Cannot open file "/graph/_merc_2.bmp". No such file or directory.'],
                 f"hovering Mercenary opens the error dialog: {dialog}")
+    parts = page.browser.evaluate("""(() => { const d = document.querySelector('dialog');
+        return [d.querySelectorAll('svg').length, Array.from(d.querySelectorAll('button'), b => b.textContent),
+                d.matches(':modal')]; })()""")
+    page.expect(parts == [1, ["OK"], True], f"a modal dialog with an icon and one OK button: {parts}")
     page.hover("Malok")
     page.click("Peleng")
     page.expect_states("while it is open the canvas receives nothing", Malok=2)
