@@ -276,6 +276,30 @@ def missing_picture(page):
     page.expect_states("and the page works on", Peleng=3, Gaal=2)
 
 
+def no_portraits(page):
+    message = 'Cannot open file "/graph/{}". No such file or directory.'
+    page.expect(page.dialog() == ["vandrel", message.format("malok_1.bmp")],
+                f"the first picture at creation fails, in the dialog: {page.dialog()}")
+    page.expect(page.browser.evaluate("!document.querySelector('canvas').hidden"),
+                "and the window opens behind it")
+    page.browser.send("Input.dispatchKeyEvent", type="keyDown", key="Enter", code="Enter",
+                      windowsVirtualKeyCode=13, text="\r")
+    page.browser.send("Input.dispatchKeyEvent", type="keyUp", key="Enter", code="Enter",
+                      windowsVirtualKeyCode=13)
+    page.settle()
+    page.expect(page.dialog() is None, "Enter is OK")
+    page.expect_states("no portrait shows", **{portrait: None for portrait in PORTRAITS})
+    background = Bitmap(os.path.join(page.graph, "vandrel.bmp"))
+    width, _, data = page.canvas()
+    shown = sum(tuple(data[((1 + y) * width + 11 + x) * 4:((1 + y) * width + 11 + x) * 4 + 3]) == colour
+                for x, y, colour in background.opaque_pixels())
+    page.expect(shown < len(background.opaque_pixels()) // 10,
+                f"nor the background, whose loading came after: {shown} of its pixels")
+    page.hover("Peleng")
+    page.expect(page.dialog() == ["vandrel", message.format("peleng_2.bmp")],
+                f"and each hover over a portrait shows the message again: {page.dialog()}")
+
+
 def sharp_pixels(page):
     width, height, _ = page.canvas()
     page.expect((width, height) == (1068, 1016), f"the canvas holds 2 x 2 device pixels a pixel: {width} x {height}")
@@ -292,7 +316,8 @@ def sharp_pixels(page):
 
 
 SCENARIOS = {"PageOpens": page_opens, "Pointer": pointer, "AllPairs": all_pairs,
-             "MissingPicture": missing_picture, "SharpPixels": sharp_pixels}
+             "MissingPicture": missing_picture, "NoPortraits": no_portraits,
+             "SharpPixels": sharp_pixels}
 
 
 def main():
