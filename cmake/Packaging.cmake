@@ -1,5 +1,5 @@
 # `cpack` turns the install layout into a Debian package.
-if(WIN32)
+if(WIN32 OR EMSCRIPTEN)
   return()
 endif()
 set(CPACK_GENERATOR DEB)

@@ -1,4 +1,4 @@
-// What a front end (forms/qt/, forms/win32/) defines for the core, all of it.
+// What a front end (forms/qt/, forms/win32/, forms/web/) defines for the core, all of it.
 // A new front end is a new folder beside those that does each of these:
 //
 //  1. An application object derived from TApplication (forms/Application.h):
@@ -11,12 +11,14 @@
 //     hands the pointer to TForm::MouseDown, MouseMove and MouseUp in client
 //     coordinates, calls TForm::CaptureLost when a press ends without a
 //     release (a modal box, another window taking the pointer), and paints
-//     through TForm::Paint. It shows the built-in icon the form names, and
-//     throws std::logic_error when that icon is missing.
+//     through TForm::Paint. Where its toolkit gives a window an icon, it shows
+//     the built-in icon the form names, and throws std::logic_error when that
+//     icon is missing.
 //  3. A TCanvas to paint with (forms/Canvas.h): Fill, Draw (a keyed pixel leaves
 //     what lies below) and TextOut.
 //  4. The functions below. forms/posix/ has FullPath and ReadRegularFile for any
-//     POSIX system; DecodeBitmap and BuiltInBitmap are the toolkit's own.
+//     POSIX system; DecodeBitmap and BuiltInBitmap are the toolkit's own, or,
+//     with none to hand, DecodeBmp (forms/BitmapDecoder.h) decodes.
 //
 // Loading a picture file (TImage::LoadFromFile) needs nothing more: the core
 // reads the file, checks it (CheckBitmapFile) and only then decodes it.

@@ -20,6 +20,7 @@ void MakeNoFolders() {
 #if defined(__x86_64__)
   constexpr auto kLoad = BPF_LD | BPF_W | BPF_ABS;
   constexpr auto kIfEqual = BPF_JMP | BPF_JEQ | BPF_K;
+  // Calls of another architecture's numbering pass; mkdir and mkdirat get EEXIST.
   std::array<sock_filter, 7> rules{{
       BPF_STMT(kLoad, offsetof(seccomp_data, arch)),
       BPF_JUMP(kIfEqual, AUDIT_ARCH_X86_64, 0, 3),

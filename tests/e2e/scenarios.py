@@ -245,22 +245,33 @@ def check_on_screen(session, window, checker, scale):
     it past the screen's right or bottom edge: then it has moved just enough,
     never past the top-left corner. A frame taller than the screen stays at
     its top, title bar and close button in reach. Positions are whole scaled
-    pixels, so "just enough" may fall short of an edge by less than one."""
-    extents = window.frame_extents()
-    client_left, client_top, width, height = window.client_geometry()
-    left, top = client_left - extents[0], client_top - extents[2]
-    right, bottom = client_left + width + extents[1], client_top + height + extents[3]
-    frame = f"frame {left}, {top} to {right}, {bottom} on a {session.width}x{session.height} screen"
+    pixels, so "just enough" may fall short of an edge by less than one.
+    The program can fit the frame only once the window manager has framed the
+    window, so the window may still move once; the checker follows it."""
     asked = (FRAME_POSITION[0] * scale, FRAME_POSITION[1] * scale)
-    if left < 0 or top < 0 or right > session.width:
-        raise Failure(f"{frame}: part of its top or sides is off the screen")
-    if left != asked[0] and right <= session.width - scale:
-        raise Failure(f"{frame}: moved left further than needed, from x {asked[0]}")
-    if bottom > session.height and top != 0:
-        raise Failure(f"{frame}: overhangs the bottom but is not at the top")
-    if bottom <= session.height and top != asked[1] and bottom <= session.height - scale:
-        raise Failure(f"{frame}: moved up further than needed, from y {asked[1]}")
-    checker.ok(f"{frame}: on the screen where it can be, moved no further than needed")
+    seen = {}
+
+    def problem():
+        extents = window.frame_extents()
+        client_left, client_top, width, height = window.client_geometry()
+        left, top = client_left - extents[0], client_top - extents[2]
+        right, bottom = client_left + width + extents[1], client_top + height + extents[3]
+        seen["origin"] = (client_left, client_top)
+        seen["frame"] = (f"frame {left}, {top} to {right}, {bottom} on a "
+                         f"{session.width}x{session.height} screen")
+        if left < 0 or top < 0 or right > session.width:
+            return f"{seen['frame']}: part of its top or sides is off the screen"
+        if left != asked[0] and right <= session.width - scale:
+            return f"{seen['frame']}: moved left further than needed, from x {asked[0]}"
+        if bottom > session.height and top != 0:
+            return f"{seen['frame']}: overhangs the bottom but is not at the top"
+        if bottom <= session.height and top != asked[1] and bottom <= session.height - scale:
+            return f"{seen['frame']}: moved up further than needed, from y {asked[1]}"
+        return None
+
+    until(problem, WAIT, "the window's frame on the screen")
+    checker.origin = seen["origin"]
+    checker.ok(f"{seen['frame']}: on the screen where it can be, moved no further than needed")
 
 
 def close_through_window_manager(session, program):

@@ -99,6 +99,9 @@ def nothing_written(binary, graph, scratch):
                      "XDG_CACHE_HOME", "XDG_DATA_HOME"):
             session.env.pop(name, None)
         session.env.update(HOME=watched["home"], TMPDIR=watched["tmp"])
+        # A sanitized build's leak check cannot run under ptrace; the other scenarios run it.
+        session.env["ASAN_OPTIONS"] = ":".join(
+            filter(None, [session.env.get("ASAN_OPTIONS"), "detect_leaks=0"]))
         trace_file = os.path.join(scratch, "strace.log")
         program = Program(session, binary, workdir,
                           wrapper=["strace", "-f", "-qq", "-y", "-o", trace_file,

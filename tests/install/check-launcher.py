@@ -13,38 +13,15 @@ import tempfile
 
 sys.path.insert(0, os.path.abspath(sys.argv[2]))
 
-from scenarios import (CLIENT_SIZE, Art, Checker, Window, check_frame,  # noqa: E402
-                       close_through_window_manager, portrait_states)
+from scenarios import (CLIENT_SIZE, Art, Checker, Program, Window,  # noqa: E402
+                       check_frame, close_through_window_manager, portrait_states)
 from xsession import Failure, XSession  # noqa: E402
 
 
-class Launch:
-    """One run of the command; the process is the program itself once the
-    launcher has handed over to it."""
-
-    def __init__(self, session, command, workdir, home, arguments):
-        env = dict(session.env, HOME=home, QT_QPA_PLATFORM="xcb")
-        for name in ("QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"):
-            env.pop(name, None)
-        self.session = session
-        self.process = session.start([command, *arguments], "vandrel.log", env=env, cwd=workdir)
-
-    def expect_running(self, when):
-        if self.process.poll() is not None:
-            raise Failure(f"the command ended {when} with status {self.process.returncode}; "
-                          f"its output:\n{self.log()}")
-
-    def log(self):
-        return self.session.log("vandrel.log")
-
-    def stop(self):
-        if self.process.poll() is None:
-            self.process.kill()
-            self.process.wait()
-
-
-def shows_pictures_of(session, prefix, workdir, home, graph, arguments=()):
-    launch = Launch(session, os.path.join(prefix, "bin", "vandrel"), workdir, home, arguments)
+def shows_pictures_of(session, prefix, workdir, graph, arguments=()):
+    # Once the launcher has handed over, its process is the program itself.
+    launch = Program(session, os.path.join(prefix, "bin", "vandrel"), workdir,
+                     arguments=arguments)
     try:
         window = Window(session, launch)
         checker = Checker(session, Art(graph))
@@ -56,7 +33,11 @@ def shows_pictures_of(session, prefix, workdir, home, graph, arguments=()):
         if program != expected:
             raise Failure(f"the launcher's process runs {program}, not {expected}: it did not "
                           "hand over to the program")
-        checker.ok("the launcher handed its process over to the program")
+        with open(f"/proc/{launch.process.pid}/cmdline", "rb") as cmdline:
+            passed = cmdline.read().split(b"\0")[1:-1]
+        if passed:
+            raise Failure(f"the program was given the arguments {passed}; it takes none")
+        checker.ok("the launcher handed its process over to the program, without arguments")
         close_through_window_manager(session, launch)
     finally:
         launch.stop()
@@ -70,10 +51,10 @@ def main(prefix):
         session = XSession(scratch, 1024, 768)
         home = os.path.join(scratch, "home")
         os.mkdir(home)
-        shows_pictures_of(session, prefix, "/", home, installed)
-        # Qt would take these for itself and draw nowhere, were they passed on.
-        shows_pictures_of(session, prefix, home, home, installed,
-                          arguments=("-platform", "offscreen"))
+        session.env["HOME"] = home
+        shows_pictures_of(session, prefix, "/", installed)
+        # The program takes no arguments, so these stay with the launcher.
+        shows_pictures_of(session, prefix, home, installed, arguments=("-platform", "offscreen"))
 
         # A folder of one's own whose Malok is Gaal's picture, the same size.
         own = os.path.join(scratch, "own")
@@ -82,7 +63,7 @@ def main(prefix):
         if Art(installed).expected(portrait_states()) == Art(own + "/graph").expected(
                 portrait_states()):
             raise Failure("the folder's own pictures look like the installed ones: the check is void")
-        shows_pictures_of(session, prefix, own, home, os.path.join(own, "graph"))
+        shows_pictures_of(session, prefix, own, os.path.join(own, "graph"))
     except Failure as failure:
         print(f"FAIL {failure}", flush=True)
         return 1

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: MIT
+// The application object in a web browser: one form on a canvas of the page,
+// an HTML dialog as the default error box. The browser runs the event loop:
+// Run shows the form and returns, and the page goes on handling events, so
+// the application must outlive main().
+#pragma once
+
+#include <memory>
+
+#include "forms/Application.h"
+
+namespace forms::web {
+
+class WebApplication final : public TApplication {
+ public:
+  // argv[0] names the program's script, which gives the application its title.
+  WebApplication(int argc, char** argv);
+
+ protected:
+  std::unique_ptr<TFormHost> MakeHost(TForm& form) override;
+  int RunLoop(TForm& mainForm) override;
+  void ShowErrorBox(const std::string& title, const std::string& message) override;
+};
+
+}  // namespace forms::web

@@ -1,0 +1,158 @@
+# SPDX-License-Identifier: MIT
+"""A static site served on loopback and Debian's Chromium, headless, driven
+over the DevTools protocol. Both are started here and stopped by the caller's
+`with`: the server is a thread of this process, the browser a child process
+stopped by its pid. Ports are chosen free by the system."""
+
+import base64
+import functools
+import http.server
+import json
+import os
+import shutil
+import signal
+import subprocess
+import tempfile
+import threading
+import time
+import urllib.request
+
+import websocket
+
+CHROMIUM = "/usr/bin/chromium"
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+class Site:
+    """The folder served at http://127.0.0.1:<port>/ for as long as the `with` lasts."""
+
+    def __init__(self, folder):
+        handler = functools.partial(QuietHandler, directory=folder)
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        self.url = f"http://127.0.0.1:{self.server.server_address[1]}/"
+        self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
+
+    def __enter__(self):
+        self.thread.start()
+        return self
+
+    def __exit__(self, *exc):
+        self.server.shutdown()
+        self.server.server_close()
+
+
+class Browser:
+    """One headless Chromium with a fresh profile, and a DevTools session on its page."""
+
+    def __init__(self, scale=1):
+        self.scale = scale
+        self.profile = tempfile.mkdtemp(prefix="vandrel-chromium-")
+        arguments = [CHROMIUM, "--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
+                     "--disable-background-networking", "--disable-component-update",
+                     "--disable-sync", "--no-default-browser-check", "--mute-audio",
+                     f"--user-data-dir={self.profile}", "--remote-debugging-address=127.0.0.1",
+                     "--remote-debugging-port=0", "about:blank"]
+        if os.geteuid() == 0:
+            arguments.insert(1, "--no-sandbox")  # Chromium's sandbox refuses to run as root
+        self.process = subprocess.Popen(arguments, stdin=subprocess.DEVNULL,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        self.socket = None
+        self.next_id = 0
+        self.events = []
+
+    def __enter__(self):
+        try:
+            self.socket = websocket.create_connection(self._page_socket(), timeout=30,
+                                                      suppress_origin=True)
+            self.send("Page.enable")
+            self.send("Runtime.enable")
+            # A screen of a known size and density, whatever the host's.
+            self.send("Emulation.setDeviceMetricsOverride", width=720, height=600,
+                      deviceScaleFactor=self.scale, mobile=False)
+        except BaseException:
+            self.__exit__()
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        if self.socket is not None:
+            self.socket.close()
+        if self.process.poll() is None:
+            self.process.send_signal(signal.SIGTERM)
+            try:
+                self.process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+        self.process.stderr.close()
+        shutil.rmtree(self.profile, ignore_errors=True)
+
+    def _page_socket(self):
+        # Chromium writes the port it took into the profile once it listens.
+        port_file = os.path.join(self.profile, "DevToolsActivePort")
+        deadline = time.monotonic() + 30
+        while not os.path.exists(port_file) or os.path.getsize(port_file) == 0:
+            if self.process.poll() is not None:
+                raise RuntimeError("chromium ended: " + self.process.stderr.read().decode()[-2000:])
+            if time.monotonic() > deadline:
+                raise RuntimeError("chromium opened no DevTools port")
+            time.sleep(0.05)
+        with open(port_file) as file:
+            port = int(file.readline())
+        while True:
+            with urllib.request.urlopen(f"http://127.0.0.1:{port}/json/list") as answer:
+                pages = [target for target in json.load(answer) if target["type"] == "page"]
+            if pages:
+                return pages[0]["webSocketDebuggerUrl"]
+            if time.monotonic() > deadline:
+                raise RuntimeError("chromium shows no page")
+            time.sleep(0.05)
+
+    def send(self, method, **params):
+        self.next_id += 1
+        self.socket.send(json.dumps({"id": self.next_id, "method": method, "params": params}))
+        while True:
+            message = json.loads(self.socket.recv())
+            if message.get("id") == self.next_id:
+                if "error" in message:
+                    raise RuntimeError(f"{method}: {message['error']}")
+                return message.get("result", {})
+            self.events.append(message)
+
+    def wait_event(self, method, timeout=30):
+        deadline = time.monotonic() + timeout
+        while True:
+            for index, event in enumerate(self.events):
+                if event.get("method") == method:
+                    return self.events.pop(index)
+            if time.monotonic() > deadline:
+                raise TimeoutError(method)
+            self.socket.settimeout(max(0.01, deadline - time.monotonic()))
+            self.events.append(json.loads(self.socket.recv()))
+
+    def evaluate(self, expression):
+        """The value of a JavaScript expression in the page; promises are awaited."""
+        result = self.send("Runtime.evaluate", expression=expression, returnByValue=True,
+                           awaitPromise=True)
+        if "exceptionDetails" in result:
+            raise RuntimeError(f"{expression}: {result['exceptionDetails']}")
+        return result["result"].get("value")
+
+    def navigate(self, url):
+        self.events.clear()
+        self.send("Page.navigate", url=url)
+        self.wait_event("Page.loadEventFired")
+
+    def mouse(self, kind, x, y, button="none", buttons=0):
+        self.send("Input.dispatchMouseEvent", type=kind, x=x, y=y, button=button, buttons=buttons,
+                  clickCount=1 if kind != "mouseMoved" else 0)
+
+    def screenshot_png(self, clip=None):
+        params = {"format": "png"}
+        if clip is not None:
+            params["clip"] = {**clip, "scale": 1}
+        return base64.b64decode(self.send("Page.captureScreenshot", **params)["data"])
