@@ -29,10 +29,15 @@ var WebPageLibrary = {
       WebPage.context = WebPage.canvas.getContext('2d');
       WebPage.context.setTransform(ratio, 0, 0, ratio, 0, 0);
       WebPage.context.imageSmoothingEnabled = false;
-      matchMedia('(resolution: ' + ratio + 'dppx)').addEventListener('change', function() {
-        WebPage.Scale();
-        Module['_WebFormRepaintAll']();
-      }, {once: true});
+      matchMedia('(resolution: ' + ratio + 'dppx)')
+          .addEventListener('change', WebPage.Rescale, {once: true});
+    },
+
+    // Zooming fires a resize, moving to another screen a change of resolution.
+    Rescale: function() {
+      if ((window.devicePixelRatio || 1) === WebPage.ratio) return;
+      WebPage.Scale();
+      Module['_WebFormRepaintAll']();
     },
 
     // The browser paints the canvas from the nearest whole pixel of its place.
@@ -146,6 +151,7 @@ var WebPageLibrary = {
     canvas.hidden = true;
     WebPage.canvas = canvas;
     WebPage.Scale();
+    window.addEventListener('resize', WebPage.Rescale);
     document.body.appendChild(canvas);
 
     var mirror = document.createElement('div');

@@ -169,6 +169,18 @@ def page_opens(page):
     page.expect(page.attitudes() == ["Малоки: ", "Пеленги: ", "Люди: ", "Фэяне: ", "Гаальцы: "],
                 f"the attitudes are empty beside their captions: {page.attitudes()}")
 
+    # An assistive tool's press on a mirror button is a click on its portrait.
+    for name in ("Пеленг", "Торговец"):
+        browser.evaluate(f"""Array.from(document.querySelectorAll('.vandrel-mirror button'))
+            .find(button => button.textContent === '{name}').click()""")
+    page.settle()
+    page.expect_states("pressing Пеленг and Торговец in the mirror chooses them", Peleng=3, Trader=3)
+    pressed = sorted(text for tag, text, state, _ in page.mirror() if state == "true")
+    page.expect(pressed == ["Пеленг", "Торговец"], f"and the mirror says they are pressed: {pressed}")
+    page.expect(page.attitudes() == ["Малоки: Отличное", "Пеленги: Отличное", "Люди: Нормальное",
+                                     "Фэяне: Нормальное", "Гаальцы: Хорошее"],
+                f"and reads their attitudes: {page.attitudes()}")
+
 
 def pointer(page):
     page.hover("Malok")
@@ -268,6 +280,15 @@ def sharp_pixels(page):
     width, height, _ = page.canvas()
     page.expect((width, height) == (1068, 1016), f"the canvas holds 2 x 2 device pixels a pixel: {width} x {height}")
     page.expect_states("every portrait pixel is a sharp 2 x 2 block")
+    # Zoomed to another density, the canvas follows and paints anew. (An emulated density
+    # alone tells the page nothing in headless Chromium; a zoom also resizes the viewport.)
+    page.browser.send("Emulation.setDeviceMetricsOverride", width=721, height=600,
+                      deviceScaleFactor=1, mobile=False)
+    page.settle()
+    page.scale = 1
+    width, height, _ = page.canvas()
+    page.expect((width, height) == CLIENT_SIZE, f"at ratio 1 the canvas holds 534 x 508: {width} x {height}")
+    page.expect_states("and shows every portrait again")
 
 
 SCENARIOS = {"PageOpens": page_opens, "Pointer": pointer, "AllPairs": all_pairs,
