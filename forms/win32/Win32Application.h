@@ -9,6 +9,21 @@
 
 namespace forms::win32 {
 
+// COM on this thread for as long as the application lives: assistive tools
+// get the windows' objects through it.
+class ComApartment {
+ public:
+  ComApartment() : initialised_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
+  ComApartment(const ComApartment&) = delete;
+  ComApartment& operator=(const ComApartment&) = delete;
+  ~ComApartment() {
+    if (initialised_) CoUninitialize();
+  }
+
+ private:
+  bool initialised_;
+};
+
 class Win32Application : public TApplication {
  public:
   // The title comes from the program's file name.
@@ -22,6 +37,9 @@ class Win32Application : public TApplication {
   std::unique_ptr<TFormHost> MakeHost(TForm& form) override;
   int RunLoop(TForm& mainForm) override;
   void ShowErrorBox(const std::string& title, const std::string& message) override;
+
+ private:
+  ComApartment com_;
 };
 
 }  // namespace forms::win32

@@ -91,6 +91,16 @@ int Win32FormWindow::TextWidth(std::string_view text, const TFont& font) const {
   return size.cx;
 }
 
+// Tools hear of a change only once one has asked for the window's object.
+void Win32FormWindow::AccessibleChanged(const TControl& control, AccessibleChange change) {
+  if (accessible_ == nullptr || window_ == nullptr) return;
+  const LONG child = accessible_->ChildIdOf(control);
+  if (child == 0) return;
+  NotifyWinEvent(
+      change == AccessibleChange::Name ? EVENT_OBJECT_NAMECHANGE : EVENT_OBJECT_STATECHANGE,
+      window_, OBJID_CLIENT, child);
+}
+
 LRESULT CALLBACK Win32FormWindow::WindowProc(HWND window, UINT message, WPARAM wParam,
                                              LPARAM lParam) {
   if (message == WM_NCCREATE) {
@@ -138,15 +148,33 @@ LRESULT Win32FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       // Taken away, by an error box for one: the press ends without a click.
       form_.CaptureLost();
       return 0;
+    case WM_GETOBJECT:
+      if (static_cast<LONG>(lParam) != static_cast<LONG>(OBJID_CLIENT)) break;
+      if (accessible_ == nullptr) accessible_ = new TAccessibleClient(form_, window_);
+      return LresultFromObject(IID_IAccessible, wParam, accessible_);
+    case WM_ACCESSIBLEPRESS:
+      // A modal box disables its owner: the window takes no click then, nor a press.
+      if (IsWindowEnabled(window_) && accessible_ != nullptr) {
+        if (const TControl* control = accessible_->ControlOf(static_cast<LONG>(wParam))) {
+          form_.Press(*control);
+        }
+      }
+      return 0;
     case WM_DESTROY: PostQuitMessage(0); return 0;
     case WM_NCDESTROY: {
+      if (accessible_ != nullptr) {
+        accessible_->Disconnect();
+        accessible_->Release();
+        accessible_ = nullptr;
+      }
       const HWND closing = window_;
       SetWindowLongPtrW(closing, GWLP_USERDATA, 0);
       window_ = nullptr;
       return DefWindowProcW(closing, message, wParam, lParam);
     }
-    default: return DefWindowProcW(window_, message, wParam, lParam);
+    default: break;
   }
+  return DefWindowProcW(window_, message, wParam, lParam);
 }
 
 // One pass over the bounding rectangle of what changed, drawn off screen and

@@ -5,6 +5,7 @@
 
 #include "forms/Form.h"
 #include "forms/win32/DibSection.h"
+#include "forms/win32/Win32Accessible.h"
 #include "forms/win32/Win32Fonts.h"
 #include "forms/win32/WinApi.h"
 
@@ -21,6 +22,7 @@ class Win32FormWindow final : public TFormHost {
 
   void Invalidate(const Rect& area) override;
   int TextWidth(std::string_view text, const TFont& font) const override;
+  void AccessibleChanged(const TControl& control, AccessibleChange change) override;
 
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -31,6 +33,8 @@ class Win32FormWindow final : public TFormHost {
   TDibSection buffer_;  // the client area as last painted
   mutable TFontCache fonts_;
   HWND window_ = nullptr;
+  // Made when a tool first asks for it; COM counts its references.
+  TAccessibleClient* accessible_ = nullptr;
 };
 
 }  // namespace forms::win32

@@ -4,5 +4,7 @@
 #pragma once
 
 #include <windows.h>
+// MSAA's interfaces, which also see the TextOut macro.
+#include <oleacc.h>
 
 #undef TextOut

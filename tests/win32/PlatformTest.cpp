@@ -1,8 +1,9 @@
 // The Win32 front end's own services, run under Wine: full paths and file
 // reading with their refusals, GDI's decoding of each kind of bitmap, the
-// built-in bitmaps, the canvas blending keyed pictures into a DIB section, and
-// a form's window kept on the screen.
+// built-in bitmaps, the canvas blending keyed pictures into a DIB section, a
+// form's window kept on the screen, and what MSAA clients are told of a form.
 // GoogleTest is not built for mingw: one line per check, then the counts.
+
 #include <cstdio>
 #include <functional>
 #include <span>
@@ -12,6 +13,8 @@
 
 #include "forms/BitmapFile.h"
 #include "forms/Form.h"
+#include "forms/Image.h"
+#include "forms/Label.h"
 #include "forms/Platform.h"
 #include "forms/win32/DibSection.h"
 #include "forms/win32/WideText.h"
@@ -278,6 +281,143 @@ void Placement() {
   }
 }
 
+// A background, a portrait that answers clicks, a caption and the value it labels.
+struct Panel final : forms::TForm {
+  explicit Panel(forms::TApplication& application)
+      : TForm(application),
+        background(*this, {0, 0, 200, 120}, false),
+        portrait(*this, {10, 10, 40, 30}, false),
+        caption(*this, {10, 60, 40, 13}, "Малоки:", {"MS Sans Serif", 11, {}}),
+        value(*this, {60, 60, 3, 13}, "", {"MS Sans Serif", 11, {}}) {
+    Caption = "panel";
+    ClientSize = {200, 120};
+    portrait.OnClick = [this] { ++clicks; };
+    portrait.Describe("Малок", "раса");
+    value.SetLabelledBy(caption);
+  }
+  forms::TImage background;
+  forms::TImage portrait;
+  forms::TLabel caption;
+  forms::TLabel value;
+  int clicks = 0;
+};
+
+VARIANT Child(LONG id) {
+  VARIANT child;
+  VariantInit(&child);
+  child.vt = VT_I4;
+  child.lVal = id;
+  return child;
+}
+
+std::string NameOf(IAccessible& object, LONG id) {
+  BSTR name = nullptr;
+  if (object.get_accName(Child(id), &name) != S_OK) return "";
+  const std::string text = forms::win32::Narrow(name);
+  SysFreeString(name);
+  return text;
+}
+
+using NumberGetter = HRESULT (STDMETHODCALLTYPE IAccessible::*)(VARIANT, VARIANT*);
+
+LONG NumberOf(NumberGetter get, IAccessible& object, LONG id) {
+  VARIANT out;
+  VariantInit(&out);
+  return (object.*get)(Child(id), &out) == S_OK && out.vt == VT_I4 ? out.lVal : -1;
+}
+
+// The events a tool would hear, as "name 3" or "state 1".
+std::vector<std::string> heard;  // a hook procedure takes no context
+
+void CALLBACK Hear(HWINEVENTHOOK, DWORD event, HWND, LONG object, LONG child, DWORD, DWORD) {
+  if (object != OBJID_CLIENT) return;
+  heard.push_back((event == EVENT_OBJECT_NAMECHANGE ? "name " : "state ") + std::to_string(child));
+}
+
+void PumpMessages() {
+  MSG message{};
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+}
+
+// What MSAA clients see of a form: the window's client object, its children
+// as simple elements, their places, hit tests, states and the press.
+void Accessibility() {
+  IAccessible* object = nullptr;
+  {
+    forms::win32::Win32Application application;
+    Panel* panel = nullptr;
+    application.CreateForm(panel);
+    const HWND window = forms::win32::Win32Application::WindowOf(*panel);
+    ShowWindow(window, SW_SHOWNOACTIVATE);
+    const HRESULT got =
+        AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                   reinterpret_cast<void**>(&object));
+    Expect(got == S_OK && object != nullptr, "the client area answers with an IAccessible " +
+                                                 std::to_string(static_cast<unsigned long>(got)));
+    if (object == nullptr) return;
+
+    LONG count = 0;
+    object->get_accChildCount(&count);
+    Expect(count == 3, "three children: the portrait and the two labels, not the background (" +
+                           std::to_string(count) + ")");
+    Expect(NameOf(*object, CHILDID_SELF) == "panel", "the client is named by the caption");
+    Expect(NameOf(*object, 1) == "Малок" &&
+               NumberOf(&IAccessible::get_accRole, *object, 1) == ROLE_SYSTEM_PUSHBUTTON,
+           "child 1 is the push button Малок");
+    BSTR description = nullptr;
+    object->get_accDescription(Child(1), &description);
+    Expect(description != nullptr && forms::win32::Narrow(description) == "раса",
+           "described by its group");
+    SysFreeString(description);
+    Expect(NameOf(*object, 2) == "Малоки:" &&
+               NumberOf(&IAccessible::get_accRole, *object, 2) == ROLE_SYSTEM_STATICTEXT,
+           "child 2 is the caption, as static text");
+
+    POINT corner{10, 10};
+    ClientToScreen(window, &corner);
+    LONG left = 0, top = 0, width = 0, height = 0;
+    object->accLocation(&left, &top, &width, &height, Child(1));
+    Expect(left == corner.x && top == corner.y && width == 40 && height == 30,
+           "the portrait's place on screen");
+    VARIANT hit;
+    VariantInit(&hit);
+    object->accHitTest(corner.x + 20, corner.y + 15, &hit);
+    Expect(hit.vt == VT_I4 && hit.lVal == 1, "a hit test on the portrait finds it");
+    object->accHitTest(corner.x + 150, corner.y + 90, &hit);
+    Expect(hit.vt == VT_I4 && hit.lVal == CHILDID_SELF, "the background is the client itself");
+
+    Expect(object->accDoDefaultAction(Child(1)) == S_OK && panel->clicks == 0,
+           "a press is answered at once and runs after");
+    PumpMessages();
+    Expect(panel->clicks == 1, "the press ran the click handler");
+    Expect(object->accDoDefaultAction(Child(2)) == DISP_E_MEMBERNOTFOUND,
+           "a label offers no press");
+
+    const HWINEVENTHOOK hook =
+        SetWinEventHook(EVENT_OBJECT_STATECHANGE, EVENT_OBJECT_NAMECHANGE, nullptr, Hear,
+                        GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+    panel->portrait.SetStates({.checkable = true, .checked = true});
+    Expect((NumberOf(&IAccessible::get_accState, *object, 1) & STATE_SYSTEM_CHECKED) != 0,
+           "checked shows as STATE_SYSTEM_CHECKED");
+    panel->portrait.SetStates({.checkable = true, .hot = true});
+    const LONG hot = NumberOf(&IAccessible::get_accState, *object, 1);
+    Expect((hot & STATE_SYSTEM_HOTTRACKED) != 0 && (hot & STATE_SYSTEM_CHECKED) == 0,
+           "hot shows as STATE_SYSTEM_HOTTRACKED");
+    panel->value.SetCaption("Отличное");
+    Expect(NameOf(*object, 3) == "Отличное", "a label's name follows its text");
+    PumpMessages();
+    UnhookWinEvent(hook);
+    std::string events;
+    for (const std::string& event : heard) events += event + ";";
+    Expect(events == "state 1;state 1;name 3;",
+           "tools hear of each state change and of the new text (" + events + ")");
+  }
+  LONG count = 0;
+  Expect(object->get_accChildCount(&count) == RPC_E_DISCONNECTED,
+         "a tool holding the object after the window went gets an error, not a crash");
+  object->Release();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -292,6 +432,7 @@ int main(int argc, char** argv) {
   BuiltIn(argv[1]);
   Canvas();
   Placement();
+  Accessibility();
   std::printf("%d passed, %d failed\n", passed, failed);
   return failed == 0 ? 0 : 1;
 }

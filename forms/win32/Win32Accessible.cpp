@@ -1,0 +1,257 @@
+// SPDX-License-Identifier: MIT
+#include "forms/win32/Win32Accessible.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "forms/Control.h"
+#include "forms/win32/WideText.h"
+
+namespace forms::win32 {
+
+namespace {
+
+// What a tool gets for a text: S_FALSE and no string when there is none.
+HRESULT StringOut(std::string_view text, BSTR* out) {
+  if (out == nullptr) return E_INVALIDARG;
+  *out = nullptr;
+  if (text.empty()) return S_FALSE;
+  const std::wstring wide = Widen(text);
+  *out = SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));
+  return *out == nullptr ? E_OUTOFMEMORY : S_OK;
+}
+
+HRESULT NothingOut(VARIANT* out) {
+  if (out == nullptr) return E_INVALIDARG;
+  VariantInit(out);
+  return S_FALSE;
+}
+
+HRESULT NumberOut(LONG number, VARIANT* out) {
+  if (out == nullptr) return E_INVALIDARG;
+  VariantInit(out);
+  out->vt = VT_I4;
+  out->lVal = number;
+  return S_OK;
+}
+
+constexpr wchar_t PressAction[] = L"Press";
+
+}  // namespace
+
+TAccessibleClient::TAccessibleClient(TForm& form, HWND window) : form_(&form), window_(window) {}
+
+LONG TAccessibleClient::ChildIdOf(const TControl& control) const {
+  if (form_ == nullptr) return 0;
+  const std::vector<const TControl*> shown = form_->AccessibleControls();
+  const auto found = std::find(shown.begin(), shown.end(), &control);
+  return found == shown.end() ? 0 : static_cast<LONG>(found - shown.begin()) + 1;
+}
+
+const TControl* TAccessibleClient::ControlOf(LONG childId) const {
+  if (form_ == nullptr) return nullptr;
+  const std::vector<const TControl*> shown = form_->AccessibleControls();
+  return childId >= 1 && childId <= static_cast<LONG>(shown.size())
+             ? shown[static_cast<std::size_t>(childId - 1)]
+             : nullptr;
+}
+
+HRESULT TAccessibleClient::Resolve(const VARIANT& child, const TControl*& control) const {
+  control = nullptr;
+  if (form_ == nullptr) return RPC_E_DISCONNECTED;
+  if (child.vt != VT_I4) return E_INVALIDARG;
+  if (child.lVal == CHILDID_SELF) return S_OK;
+  control = ControlOf(child.lVal);
+  return control == nullptr ? E_INVALIDARG : S_OK;
+}
+
+HRESULT TAccessibleClient::QueryInterface(REFIID riid, void** object) {
+  if (object == nullptr) return E_POINTER;
+  if (riid == IID_IUnknown || riid == IID_IDispatch || riid == IID_IAccessible) {
+    *object = static_cast<IAccessible*>(this);
+    AddRef();
+    return S_OK;
+  }
+  *object = nullptr;
+  return E_NOINTERFACE;
+}
+
+ULONG TAccessibleClient::AddRef() { return static_cast<ULONG>(InterlockedIncrement(&references_)); }
+
+ULONG TAccessibleClient::Release() {
+  const LONG left = InterlockedDecrement(&references_);
+  if (left == 0) delete this;
+  return static_cast<ULONG>(left);
+}
+
+// Tools call IAccessible directly; the late-bound path is not offered.
+HRESULT TAccessibleClient::GetTypeInfoCount(UINT* count) {
+  if (count == nullptr) return E_INVALIDARG;
+  *count = 0;
+  return S_OK;
+}
+HRESULT TAccessibleClient::GetTypeInfo(UINT, LCID, ITypeInfo**) { return E_NOTIMPL; }
+HRESULT TAccessibleClient::GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) {
+  return E_NOTIMPL;
+}
+HRESULT TAccessibleClient::Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*,
+                                  UINT*) {
+  return E_NOTIMPL;
+}
+
+HRESULT TAccessibleClient::get_accParent(IDispatch** parent) {
+  if (parent == nullptr) return E_INVALIDARG;
+  *parent = nullptr;
+  if (form_ == nullptr) return RPC_E_DISCONNECTED;
+  return AccessibleObjectFromWindow(window_, static_cast<DWORD>(OBJID_WINDOW), IID_IDispatch,
+                                    reinterpret_cast<void**>(parent));
+}
+
+HRESULT TAccessibleClient::get_accChildCount(LONG* count) {
+  if (count == nullptr) return E_INVALIDARG;
+  if (form_ == nullptr) return RPC_E_DISCONNECTED;
+  *count = static_cast<LONG>(form_->AccessibleControls().size());
+  return S_OK;
+}
+
+// The controls are simple elements: they have no object of their own.
+HRESULT TAccessibleClient::get_accChild(VARIANT child, IDispatch** object) {
+  if (object == nullptr) return E_INVALIDARG;
+  *object = nullptr;
+  const TControl* control = nullptr;
+  const HRESULT result = Resolve(child, control);
+  return FAILED(result) ? result : S_FALSE;
+}
+
+HRESULT TAccessibleClient::get_accName(VARIANT child, BSTR* name) {
+  const TControl* control = nullptr;
+  if (const HRESULT result = Resolve(child, control); FAILED(result)) return result;
+  return StringOut(control == nullptr ? form_->Caption : control->AccessibleName(), name);
+}
+
+HRESULT TAccessibleClient::get_accValue(VARIANT, BSTR* value) { return StringOut({}, value); }
+
+HRESULT TAccessibleClient::get_accDescription(VARIANT child, BSTR* description) {
+  const TControl* control = nullptr;
+  if (const HRESULT result = Resolve(child, control); FAILED(result)) return result;
+  return StringOut(control == nullptr ? std::string_view{} : control->AccessibleDescription(),
+                   description);
+}
+
+HRESULT TAccessibleClient::get_accRole(VARIANT child, VARIANT* role) {
+  const TControl* control = nullptr;
+  if (const HRESULT result = Resolve(child, control); FAILED(result)) return result;
+  if (control == nullptr) return NumberOut(ROLE_SYSTEM_CLIENT, role);
+  switch (control->Role()) {
+    case AccessibleRole::Button: return NumberOut(ROLE_SYSTEM_PUSHBUTTON, role);
+    case AccessibleRole::Label: return NumberOut(ROLE_SYSTEM_STATICTEXT, role);
+    case AccessibleRole::None: break;
+  }
+  return E_INVALIDARG;
+}
+
+HRESULT TAccessibleClient::get_accState(VARIANT child, VARIANT* state) {
+  const TControl* control = nullptr;
+  if (const HRESULT result = Resolve(child, control); FAILED(result)) return result;
+  LONG flags = IsWindowVisible(window_) ? 0 : STATE_SYSTEM_INVISIBLE;
+  if (control != nullptr) {
+    const AccessibleStates states = control->States();
+    if (states.checked) flags |= STATE_SYSTEM_CHECKED;
+    if (states.hot) flags |= STATE_SYSTEM_HOTTRACKED;
+    if (control->Role() == AccessibleRole::Label) flags |= STATE_SYSTEM_READONLY;
+  }
+  return NumberOut(flags, state);
+}
+
+HRESULT TAccessibleClient::get_accHelp(VARIANT, BSTR* help) { return StringOut({}, help); }
+
+HRESULT TAccessibleClient::get_accHelpTopic(BSTR* file, VARIANT, LONG* topic) {
+  if (topic != nullptr) *topic = -1;
+  return StringOut({}, file);
+}
+
+// The keyboard does nothing in this window: no shortcut, no focus.
+HRESULT TAccessibleClient::get_accKeyboardShortcut(VARIANT, BSTR* shortcut) {
+  return StringOut({}, shortcut);
+}
+HRESULT TAccessibleClient::get_accFocus(VARIANT* child) { return NothingOut(child); }
+HRESULT TAccessibleClient::get_accSelection(VARIANT* children) { return NothingOut(children); }
+
+HRESULT TAccessibleClient::get_accDefaultAction(VARIANT child, BSTR* action) {
+  const TControl* control = nullptr;
+  if (const HRESULT result = Resolve(child, control); FAILED(result)) return result;
+  if (action == nullptr) return E_INVALIDARG;
+  *action = nullptr;
+  if (control == nullptr || !control->OnClick) return S_FALSE;
+  *action = SysAllocString(PressAction);
+  return *action == nullptr ? E_OUTOFMEMORY : S_OK;
+}
+
+HRESULT TAccessibleClient::accSelect(LONG, VARIANT) { return DISP_E_MEMBERNOTFOUND; }
+
+HRESULT TAccessibleClient::accLocation(LONG* left, LONG* top, LONG* width, LONG* height,
+                                       VARIANT child) {
+  const TControl* control = nullptr;
+  if (const HRESULT result = Resolve(child, control); FAILED(result)) return result;
+  if (left == nullptr || top == nullptr || width == nullptr || height == nullptr) {
+    return E_INVALIDARG;
+  }
+  RECT client{};
+  GetClientRect(window_, &client);
+  const Rect bounds =
+      control == nullptr ? Rect{0, 0, client.right, client.bottom} : control->Bounds();
+  POINT corner{bounds.left, bounds.top};
+  ClientToScreen(window_, &corner);
+  *left = corner.x;
+  *top = corner.y;
+  *width = bounds.width;
+  *height = bounds.height;
+  return S_OK;
+}
+
+// In the reading order; the controls have no children of their own.
+HRESULT TAccessibleClient::accNavigate(LONG direction, VARIANT start, VARIANT* end) {
+  const TControl* control = nullptr;
+  if (const HRESULT result = Resolve(start, control); FAILED(result)) return result;
+  LONG count = 0;
+  get_accChildCount(&count);
+  const LONG from = control == nullptr ? CHILDID_SELF : start.lVal;
+  LONG to = 0;
+  switch (direction) {
+    case NAVDIR_FIRSTCHILD: to = from == CHILDID_SELF ? 1 : 0; break;
+    case NAVDIR_LASTCHILD: to = from == CHILDID_SELF ? count : 0; break;
+    case NAVDIR_NEXT: to = from == CHILDID_SELF ? 0 : from + 1; break;
+    case NAVDIR_PREVIOUS: to = from == CHILDID_SELF ? 0 : from - 1; break;
+    default: NothingOut(end); return DISP_E_MEMBERNOTFOUND;
+  }
+  if (to < 1 || to > count) return NothingOut(end);
+  return NumberOut(to, end);
+}
+
+HRESULT TAccessibleClient::accHitTest(LONG x, LONG y, VARIANT* child) {
+  if (form_ == nullptr) return RPC_E_DISCONNECTED;
+  POINT at{x, y};
+  ScreenToClient(window_, &at);
+  RECT client{};
+  GetClientRect(window_, &client);
+  if (!PtInRect(&client, at)) return NothingOut(child);
+  const TControl* control = form_->AccessibleAt({at.x, at.y});
+  return NumberOut(control == nullptr ? CHILDID_SELF : ChildIdOf(*control), child);
+}
+
+// The press runs once the tool has its answer, as a posted message: a failed
+// load's error box is modal and would hold the tool until it closed.
+HRESULT TAccessibleClient::accDoDefaultAction(VARIANT child) {
+  const TControl* control = nullptr;
+  if (const HRESULT result = Resolve(child, control); FAILED(result)) return result;
+  if (control == nullptr || !control->OnClick) return DISP_E_MEMBERNOTFOUND;
+  return PostMessageW(window_, WM_ACCESSIBLEPRESS, static_cast<WPARAM>(child.lVal), 0)
+             ? S_OK
+             : HRESULT_FROM_WIN32(GetLastError());
+}
+
+HRESULT TAccessibleClient::put_accName(VARIANT, BSTR) { return E_NOTIMPL; }
+HRESULT TAccessibleClient::put_accValue(VARIANT, BSTR) { return E_NOTIMPL; }
+
+}  // namespace forms::win32

@@ -1,0 +1,94 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+"""Runs Vandrel.exe under Wine and reads it from a second process through
+MSAA, as a Windows screen reader would: the twenty children in reading order
+with their names, roles and places, and after pressing Человек and Корсар the
+two checked and the five attitudes of that pair beside their captions.
+
+Usage: read-through-msaa.py VANDREL_EXE MSAA_READER_EXE SOURCE_DIR
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+from wine_desktop import ISOLATED, Desktop
+
+PUSH_BUTTON, STATIC_TEXT = 0x2B, 0x29  # ROLE_SYSTEM_PUSHBUTTON, ROLE_SYSTEM_STATICTEXT
+CHECKED = 0x10  # STATE_SYSTEM_CHECKED
+
+# Name, description and client rectangle of each portrait, in reading order.
+PORTRAITS = [
+    ("Малок", "раса", (73, 150, 84, 73)),
+    ("Пеленг", "раса", (126, 75, 88, 75)),
+    ("Человек", "раса", (226, 55, 89, 64)),
+    ("Фэянин", "раса", (326, 75, 89, 75)),
+    ("Гаалец", "раса", (383, 150, 84, 73)),
+    ("Воин", "профессия", (73, 284, 83, 73)),
+    ("Наёмник", "профессия", (126, 357, 88, 75)),
+    ("Торговец", "профессия", (226, 388, 89, 63)),
+    ("Корсар", "профессия", (326, 356, 88, 75)),
+    ("Пират", "профессия", (383, 284, 83, 73)),
+]
+PRESSED = ["Человек", "Корсар"]
+# How the five races meet a human corsair, as the game's players print it.
+ROWS = [("Малоки:", "Хорошее"), ("Пеленги:", "Враждебное"), ("Люди:", "Отличное"),
+        ("Фэяне:", "Отличное"), ("Гаальцы:", "Враждебное")]
+
+
+def check(lines):
+    """The problems in what the reader printed; empty when all is as expected."""
+    origin = tuple(int(v) for v in lines[0].removeprefix("origin ").split(","))
+    children = [line.split("|") for line in lines[1:]]
+    problems = []
+    if len(children) != 20:
+        return [f"expected twenty children, saw {len(children)}"]
+    for (number, role, state, place, name, description), (want, group, (x, y, w, h)) in zip(
+            children, PORTRAITS):
+        checked = int(state, 16) & CHECKED != 0
+        if (int(role), name, description) != (PUSH_BUTTON, want, group):
+            problems.append(f"child {number} is {role} {name!r} {description!r}, not {want}")
+        if place != f"{origin[0] + x},{origin[1] + y},{w},{h}":
+            problems.append(f"{want} covers {place} on screen")
+        if checked != (want in PRESSED):
+            problems.append(f"{want} is {'' if checked else 'not '}checked")
+    labels = [(int(role), name) for _, role, _, _, name, _ in children[10:]]
+    expected = [(STATIC_TEXT, text) for row in ROWS for text in row]
+    if labels != expected:
+        problems.append(f"the labels read {labels}, not {expected}")
+    return problems
+
+
+def main(exe, reader, source_dir):
+    root = tempfile.mkdtemp(prefix="vandrel-msaa-")
+    desktop = Desktop(root)
+    try:
+        desktop.start()
+        work = os.path.join(root, "work")
+        shutil.copytree(os.path.join(source_dir, "graph"), os.path.join(work, "graph"))
+        shutil.copy(exe, work)
+        desktop.spawn(ISOLATED + ["wine", os.path.basename(exe)], cwd=work)
+        numbers = [str(1 + [name for name, _, _ in PORTRAITS].index(p)) for p in PRESSED]
+        result = subprocess.run(ISOLATED + ["wine", os.path.abspath(reader), *numbers], cwd=work,
+                                env=desktop.env, stdin=subprocess.DEVNULL, capture_output=True,
+                                text=True, timeout=300)
+        lines = result.stdout.splitlines()
+        if result.returncode != 0 or not lines or not lines[0].startswith("origin "):
+            print(f"the reader failed ({result.returncode}):\n{result.stdout}"
+                  f"{desktop.tail_of_log()}")
+            return 1
+        problems = check(lines)
+        for problem in problems:
+            print("FAILED", problem)
+        if not problems:
+            print("ok   twenty children in reading order, named, placed, and after two presses "
+                  "the pair checked and its attitudes beside their captions")
+        return 1 if problems else 0
+    finally:
+        desktop.close()
+        shutil.rmtree(root, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main(*sys.argv[1:]))
