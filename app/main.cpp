@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Vandrel on Qt: start the application, create the main window, run.
 #include "forms/qt/NoFolders.h"
 #include "forms/qt/QtApplication.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Vandrel on Windows: start the application, create the main window, run.
 #include "forms/win32/Win32Application.h"
 #include "forms/win32/WinApi.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "attitudes/AttitudeTable.h"
 
 #include <cassert>

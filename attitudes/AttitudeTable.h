@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The built-in table of how each race meets a ranger at the start of the game.
 // It is all the knowledge the program carries; it touches no window and no file.
 #pragma once

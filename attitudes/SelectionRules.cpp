@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "attitudes/SelectionRules.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The rules that turn clicks and pointer movements on the ten portraits into
 // the current choice, the picture each portrait must show and the label texts.
 // They hold the program's only changing state and return what is to be done;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs an action once, right after a widget's first paint event has been
 // handled, from the event loop; the probes use it to stop at the first frame.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cost of one hover over a portrait, the whole way: a Qt mouse event to
 // the real main window, the five picture loads it makes, and the repaint.
 // Beside it, the floor: the least work any hover needs, which is reading the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Moves the pointer over the main window the way a user does, turn about over
 // two portraits of one group, as real Qt mouse events, and has each movement's
 // repaint done before it returns. Measuring it is the caller's job.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The least a Qt Widgets program can do to show a window like ours: a plain
 // widget of the main window's size that fills itself once, then the loop quits
 // after that first frame. With "--text" it also draws one line in the labels'

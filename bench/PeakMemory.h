@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The process's peak resident memory so far, as the kernel counts it.
 #pragma once
 

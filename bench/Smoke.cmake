@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Runs each benchmark once, briefly. It judges no figure: it fails only when a
 # run fails, or when the hovers did not each lead to a paint.
 foreach(run

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's start-up as a whole process: exactly what app/main.cpp does,
 // but the event loop quits after the window's first frame, whose eleven
 // pictures are all loaded by then. It prints the peak resident memory at

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # -DVANDREL_FUZZ=ON (clang only) instruments everything for libFuzzer, with
 # AddressSanitizer and UndefinedBehaviorSanitizer, and adds the fuzz targets.
 option(VANDREL_FUZZ "Build the libFuzzer targets (needs clang)" OFF)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # `cpack` turns the install layout into a Debian package.
 if(WIN32 OR EMSCRIPTEN)
   return()

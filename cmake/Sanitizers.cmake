@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # -DVANDREL_SANITIZE=ON builds everything with AddressSanitizer and UndefinedBehaviorSanitizer.
 option(VANDREL_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 if(VANDREL_SANITIZE)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Warnings are errors in our own code; toolkit headers come in as system headers.
 add_library(vandrel_warnings INTERFACE)
 if(MSVC)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "forms/Application.h"
 
 #include <cassert>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The application object: it owns the forms, runs the event loop through its
 // front end, and is the one place where a failure that escapes an event
 // handler is caught and shown to the user. Each front end derives from it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "forms/BitmapFile.h"
 
 #include "forms/Platform.h"

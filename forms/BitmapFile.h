@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a bitmap file must look like before its bytes reach a decoder, and
 // what its header says once it does.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a form needs to draw itself; each front end paints through one.
 #pragma once
 

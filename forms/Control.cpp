@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "forms/Control.h"
 
 #include "forms/Form.h"

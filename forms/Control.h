@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A windowless control: a rectangle of its form that paints itself and may
 // answer clicks and pointer movements. The form routes the mouse to it.
 #pragma once

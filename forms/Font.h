@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Colours and fonts as a form describes them; the front end resolves them.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A form: a fixed-size window described by its properties and its windowless
 // controls, painted in the order they were made (the first at the bottom).
 // It routes the mouse to its controls: the topmost control under the pointer

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The front end's side of one form: the toolkit window that shows it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A picture control: shows one picture at its own size from its top-left
 // corner, clipped to the control, never stretched.
 #pragma once

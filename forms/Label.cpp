@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "forms/Label.h"
 
 #include "forms/Form.h"

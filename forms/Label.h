@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A label: one line of text with no background, sized to its text.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A decoded picture: its size and its pixels, independent of any toolkit.
 // Decoding is the front end's job; this type only holds and keys pixels.
 #pragma once

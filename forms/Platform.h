@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a front end (forms/qt/, forms/win32/, forms/web/) defines for the core, all of it.
 // A new front end is a new folder beside those that does each of these:
 //

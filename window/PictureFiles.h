@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The picture files the window shows, read from "graph" under the working
 // directory.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window: five race portraits on an upper arc, five profession
 // portraits on a lower arc, and in the middle the five races' attitudes toward
 // the chosen ranger. It routes clicks and pointer movements to the selection

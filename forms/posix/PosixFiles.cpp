@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Naming and reading picture files on POSIX systems. Qt's QFile would block on a FIFO,
 // so the file is opened without blocking and checked before it is read.
 #include <fcntl.h>

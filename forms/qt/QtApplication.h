@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The application object on Qt Widgets: a QApplication, one QtFormWindow per
 // form, and QMessageBox as the default error box.
 #pragma once

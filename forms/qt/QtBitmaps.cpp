@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Bitmaps on Qt: plain 24-bit pixels converted here, the other kinds decoded by
 // Qt's own BMP reader; built-in bitmaps from Qt's resources.
 #include <QBuffer>

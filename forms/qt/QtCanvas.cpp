@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "forms/qt/QtCanvas.h"
 
 #include <QGuiApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Paints a form through a QPainter.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The toolkit window of one form: paints the form's controls and hands Qt's
 // mouse events to the form, which routes them, and tells it when a press ends
 // without a release.

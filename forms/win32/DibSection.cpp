@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "forms/win32/DibSection.h"
 
 #include <stdexcept>

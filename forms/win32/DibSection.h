@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A 32-bit top-down DIB section selected into a memory DC of its own: GDI
 // draws on it, and its pixels read and write like a TPicture's.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "forms/win32/WideText.h"
 
 #include "forms/win32/WinApi.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The library's UTF-8 text to and from the UTF-16 of the W functions.
 #pragma once
 

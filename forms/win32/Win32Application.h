@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The application object on the Win32 API: one Win32FormWindow per form, a
 // GetMessage loop, and a modal MessageBox as the default error box.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Bitmaps on Windows: GDI decodes the DIB in a file's bytes; built-in bitmaps
 // are the program's BITMAP resources. Both end as 32-bit top-down pixels.
 #include <algorithm>

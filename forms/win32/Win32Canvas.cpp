@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "forms/win32/Win32Canvas.h"
 
 #include "forms/win32/WideText.h"

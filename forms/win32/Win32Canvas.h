@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Paints a form into a DIB section with GDI, limited to the area being
 // painted. Pictures are blended into the pixels directly: they are
 // premultiplied already, and keyed pixels are fully transparent.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Naming and reading picture files on Windows. Only files on disk are read:
 // a pipe or a device could block or never end. A folder does not open at all
 // without FILE_FLAG_BACKUP_SEMANTICS: the system refuses it itself.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "forms/win32/Win32Fonts.h"
 
 #include "forms/win32/WideText.h"

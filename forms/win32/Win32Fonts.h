@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The GDI fonts of a window, made once for each face and height asked for and
 // deleted with the window.
 #pragma once

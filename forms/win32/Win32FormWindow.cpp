@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "forms/win32/Win32FormWindow.h"
 
 #include <windowsx.h>

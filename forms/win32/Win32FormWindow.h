@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The toolkit window of one form: a fixed-size overlapped window that paints
 // the form's controls through an off-screen buffer and hands the mouse to the
 // form, which routes it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The key check flood-fills from the border: key pixels it cannot reach sit inside the shape,
 // where they are allowed only as windows onto the pictures painted beneath.
 #include "ArtFileReader.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Test-side readers for the committed art: raw file bytes, BMP header fields, key areas.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every committed bitmap is a plain 24-bit BMP of its exact size, and in each keyed one the
 // bottom-left colour is used only for the see-through area around the shape, and, in the
 // background, for the windows through which the pipes painted beneath it show.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Runs artgen into an empty folder and compares each file it writes with the committed copy.
 # Expects ARTGEN, SOURCE_DIR and OUTPUT_DIR.
 set(expected_count 40)  # 31 pictures, 5 built-ins, 3 PNG icons and the .ico

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program icon: three PNG sizes with clean 1-bit transparency, and one .ico holding all three.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The three states of each portrait must tell apart at a glance: the hover one is lit,
 // the selected one wears gold where the calm one wears blue metal.
 #include <gtest/gtest.h>

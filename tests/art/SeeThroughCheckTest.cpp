@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The see-through check itself, on small made-up pictures: it must accept windows exactly over
 // what lies beneath and name every key pixel elsewhere and every covered pixel beneath.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Reads the program's 24-bit BMP pictures, so that screenshots can be compared
 with the files the program was given."""
 

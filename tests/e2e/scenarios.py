@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """End-to-end scenarios: the real vandrel program in its own X display under
 openbox, driven with xdotool and judged by screenshots and window properties.
 

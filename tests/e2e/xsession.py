@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """A private X display for one test: Xvfb on a free display number with openbox
 managing it, plus the X tools the scenarios drive it with. Knows nothing of
 the program under test."""

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The application's title, made from its executable's name, and the text its
 // error box shows.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A front end that records instead of showing: for testing the forms core
 // without any toolkit.
 #pragma once

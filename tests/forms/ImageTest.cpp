@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A picture control repaints only when what it shows changes: the window
 // reads its pictures again at every event, and most come back as they were.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Qt front end's default error handler, for real: a modal error box on
 // Qt's offscreen platform, read and closed from a timer while it waits.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Full paths as the POSIX front end writes them in its messages: absolute and
 // normal, however the relative path was written; as given when the working
 // folder has no name any more.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Arbitrary bytes through the picture loader's check and both bitmap decoders:
 // Qt's, which the Linux build uses, and our own, which the browser uses. Every
 // input must be refused or decoded without a crash, whatever Qt decodes must

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes the fuzzer's starting corpus into the folder given: the loader tests'
 // small samples, and a portrait-sized picture of every kind the loader takes,
 // so that mutations start deep in the decoder's row loops. The program's own

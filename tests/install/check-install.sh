@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the built program into a scratch DESTDIR and packs it with cpack, then
 # checks both layouts file by file, validates the desktop entry and metainfo,
 # and starts the unpacked package's vandrel command from several folders.

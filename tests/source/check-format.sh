@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Our C++ sources are exactly as clang-format writes them.
 set -euo pipefail
 cd "$1"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The platform-free code includes no toolkit header, so every front end can reuse it.
 set -euo pipefail
 cd "$1"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Small bitmap files made byte by byte, for the picture loader's tests and the
 // fuzz corpus. Only writes; what a reader makes of the bytes is the tests' business.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The small bitmaps the picture loaders' tests read on both front ends, also
 // where the fuzzer starts.
 #pragma once

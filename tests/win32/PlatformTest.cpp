@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Win32 front end's own services, run under Wine: full paths and file
 // reading with their refusals, GDI's decoding of each kind of bitmap, the
 // built-in bitmaps, the canvas blending keyed pictures into a DIB section, a

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Reads Vandrel.exe back on the build host: a 32-bit GUI program of modest
 size whose version record, icon and built-in bitmaps are what Windows users
 and the window itself look for.

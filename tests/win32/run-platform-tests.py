@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Runs the Win32 front end's platform tests under Wine, in a scratch working
 folder, and passes on their output and exit code.
 

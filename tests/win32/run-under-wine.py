@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Unpacks the Windows zip and runs Vandrel.exe under Wine in an X server of
 its own, driven with xdotool as a user would: portraits light up under the
 pointer and stay marked when chosen, a pair fills the labels, a missing

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """An X server of its own and a fresh 32-bit Wine prefix, for running the
 Windows programs under test without a window manager and without network.
 Everything it starts is ended by process id, Wine's own processes through the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real main window on Qt's offscreen platform, in a scratch working
 // directory holding a copy of the program's pictures, driven by Qt mouse events.
 #include <gtest/gtest.h>

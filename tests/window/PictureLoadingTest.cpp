@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Loading picture files into a picture control: the bitmap kinds it reads, the
 // hostile files it refuses and what it then says, keyed transparency, and a
 // file replaced on disk. Every file is made here, in a scratch working folder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The backdrop. The ten portrait centres lie close to one circle, so a single orbit rail
 // through them ties the upper and lower arcs together; each portrait gets a socket on it.
 #include "Background.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's backdrop: a dark console panel with the portraits' orbit echoed on it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Our own BMP encoder, so the committed bytes never depend on the toolkit's writer.
 #include "BmpWriter.h"
 

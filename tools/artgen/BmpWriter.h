@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Encodes a picture as a plain 24-bit bottom-up BMP, byte for byte the same on every run.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Byte buffers and the integer packing the file writers share.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The list of outputs. Portrait files are named <stem>_<state>.bmp with states 1..3.
 #include "Catalog.h"
 

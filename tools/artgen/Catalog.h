@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every file the generator makes, and writing them under an output root.
 #pragma once
 

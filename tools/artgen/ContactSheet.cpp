@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The contact sheet is for judging the look, so keyed pictures are shown with their key
 // removed, exactly as the window draws them, and small ones are enlarged without smoothing.
 #include "ContactSheet.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One PNG showing every picture, with labels, and the window as the program will compose it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pipes and plaques share the portraits' blue metal. The plaques carry sockets where the
 // pipes meet them in the window, so the pieces read as one assembly.
 #include "Decorations.h"

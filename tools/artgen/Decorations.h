@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's built-in bitmaps: the pipes that join the plaques, and the two plaques.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The icon container: a directory, then one bottom-up BGRA bitmap plus AND mask per size.
 #include "IcoWriter.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Packs several square pictures into one Windows icon file.
 #pragma once
 

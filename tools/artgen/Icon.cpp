@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The emblem is redrawn per size rather than scaled, so the 16 px one keeps thick strokes.
 #include "Icon.h"
 

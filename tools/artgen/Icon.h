@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's emblem: a blue-rimmed disc with a glowing V, drawn afresh for each size.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Colour-key handling. The program draws keyed pictures without alpha, so edges must be hard.
 #include "Keying.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Turns a softly drawn picture into one with a hard see-through key colour, and back.
 #pragma once
 

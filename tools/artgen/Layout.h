@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the window puts each picture, in client coordinates; the background echoes this layout.
 #pragma once
 

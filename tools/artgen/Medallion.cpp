@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Portrait frames. The field is drawn on its own layer so the hover look can lift its tones
 // without touching the rim, which each state paints in its own metal.
 #include "Medallion.h"

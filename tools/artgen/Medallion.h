@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The frame every portrait stands in: a metal rim around a tinted field, in the three
 // looks a portrait takes: calm, lit under the mouse, and chosen.
 #pragma once

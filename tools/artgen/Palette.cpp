@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Metal stops chosen for small sizes: a strong streak reads as metal even at 4 px.
 #include "Palette.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The console's colours: key colours, the dark every edge fades into, and metal shines.
 #pragma once
 

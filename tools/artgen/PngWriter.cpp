@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A minimal PNG encoder: colour type 6, no filtering, stored deflate blocks.
 #include "PngWriter.h"
 

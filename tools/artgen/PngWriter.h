@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Encodes a picture as an RGBA PNG with stored (uncompressed) deflate blocks,
 // so the bytes do not depend on any compression library's version.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The portrait table. Races stand in round medallions, trades on cut-cornered plates.
 #include "Portraits.h"
 

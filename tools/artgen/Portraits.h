@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The ten portraits: which file, how big, where the window shows it, and what it depicts.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Trade symbols: metal emblems with a dark outline, so each silhouette holds on its plate.
 #include "ProfessionArt.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The five trade symbols, each drawn into a 100x100 design box.
 #pragma once
 

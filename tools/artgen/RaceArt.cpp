@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Race faces. Each is built from a few bold shapes so it still reads at about 60 pixels:
 // a head silhouette with a lit side, then the two or three features that tell the race apart.
 #include "RaceArt.h"

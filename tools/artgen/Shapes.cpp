@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Path builders; all points are in the caller's coordinates.
 #include "Shapes.h"
 

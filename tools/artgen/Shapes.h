@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Small path builders the pictures share.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Letters on a 4x6 grid with cut corners, in the style of console stencils.
 #include "StrokeLetters.h"
 

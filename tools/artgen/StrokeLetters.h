@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A tiny stroke alphabet for the plaques, so their lettering needs no installed font.
 #pragma once
 

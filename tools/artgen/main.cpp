@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // artgen <output-root> draws every picture under that root; --contact-sheet lays them out in one
 // PNG.
 #include <QGuiApplication>
