@@ -1,6 +1,6 @@
 #include "forms/BitmapFile.h"
 
-#include "forms/Platform.h"
+#include "forms/FileMessages.h"
 
 namespace forms {
 
