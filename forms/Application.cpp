@@ -4,6 +4,8 @@
 #include <cassert>
 #include <cctype>
 
+#include "forms/BitmapFile.h"
+
 namespace forms {
 
 std::string TitleFromExecutable(std::string_view executablePath) {
@@ -34,6 +36,13 @@ int TApplication::Run() {
 
 void TApplication::HandleException(const std::exception& error) noexcept {
   ShowErrorBox(title_, ErrorBoxText(error.what()));
+}
+
+TPicture TApplication::LoadBitmapFile(const std::string& path) {
+  const std::vector<std::uint8_t> file = ReadPictureFile(path, MaxBitmapFileBytes);
+  // Decoders trust the header: nothing reaches one unchecked.
+  CheckBitmapFile(file);
+  return DecodePicture(file);
 }
 
 }  // namespace forms

@@ -1,17 +1,22 @@
 // SPDX-License-Identifier: MIT
-// The application object: it owns the forms, runs the event loop through its
-// front end, and is the one place where a failure that escapes an event
-// handler is caught and shown to the user. Each front end derives from it.
+// The application object: it owns the forms, runs the event loop and loads
+// picture files through its front end, and is the one place where a failure
+// that escapes an event handler is caught and shown to the user. Each front
+// end derives from it.
 #pragma once
 
 #include <concepts>
+#include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "forms/Form.h"
+#include "forms/Picture.h"
 
 namespace forms {
 
@@ -47,6 +52,10 @@ class TApplication {
   // The default error handler: shows the failure in a modal error box.
   void HandleException(const std::exception& error) noexcept;
 
+  // Reads the bitmap file at `path` and decodes it, or throws with a message
+  // for the user. The decoder sees only a file that passed CheckBitmapFile.
+  TPicture LoadBitmapFile(const std::string& path);
+
  protected:
   explicit TApplication(std::string title) : title_(std::move(title)) {}
 
@@ -57,6 +66,10 @@ class TApplication {
   virtual std::unique_ptr<TFormHost> MakeHost(TForm& form) = 0;
   virtual int RunLoop(TForm& mainForm) = 0;
   virtual void ShowErrorBox(const std::string& title, const std::string& message) = 0;
+  // The front end's file services, as ReadRegularFile and DecodeBitmap in
+  // forms/Platform.h describe them.
+  virtual std::vector<std::uint8_t> ReadPictureFile(const std::string& path, std::size_t limit) = 0;
+  virtual TPicture DecodePicture(std::span<const std::uint8_t> file) = 0;
 
  private:
   std::string title_;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "forms/BitmapFile.h"
-#include "forms/Platform.h"
+#include "forms/FileMessages.h"
 
 namespace forms {
 

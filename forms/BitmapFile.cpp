@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "forms/BitmapFile.h"
 
-#include "forms/Platform.h"
+#include "forms/FileMessages.h"
 
 namespace forms {
 

@@ -3,8 +3,6 @@
 
 #include <cstdint>
 
-#include "forms/Platform.h"
-
 namespace forms {
 
 namespace {
@@ -92,8 +90,8 @@ std::string VisibleText(std::string_view text) {
   return visible;
 }
 
-std::runtime_error CannotOpenFile(const std::string& path, std::string_view reason) {
-  return std::runtime_error("Cannot open file \"" + VisibleText(FullPath(path)) + "\". " +
+std::runtime_error CannotOpenFile(std::string_view fullPath, std::string_view reason) {
+  return std::runtime_error("Cannot open file \"" + VisibleText(fullPath) + "\". " +
                             std::string(reason));
 }
 

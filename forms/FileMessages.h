@@ -13,9 +13,9 @@ namespace forms {
 // bytes that are not UTF-8 (\xE9). Every other character stays as it is.
 std::string VisibleText(std::string_view text);
 
-// "Cannot open file "<full path>". <reason>", naming `path` in full where the
-// system can (FullPath), as it was given where it cannot.
-std::runtime_error CannotOpenFile(const std::string& path, std::string_view reason);
+// "Cannot open file "<full path>". <reason>"; the front end that failed to
+// open the file names it in full (FullPath in forms/Platform.h).
+std::runtime_error CannotOpenFile(std::string_view fullPath, std::string_view reason);
 
 std::runtime_error InvalidBitmap();
 

@@ -1,11 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "forms/Image.h"
 
-#include <cstdint>
-#include <vector>
-
-#include "forms/BitmapFile.h"
-#include "forms/Platform.h"
+#include "forms/Application.h"
+#include "forms/Form.h"
 
 namespace forms {
 
@@ -22,11 +19,8 @@ void TImage::SetPicture(TPicture picture) {
 }
 
 void TImage::LoadFromFile(const std::string& path) {
-  const std::vector<std::uint8_t> file = ReadRegularFile(path, MaxBitmapFileBytes);
-  // Decoders trust the header: nothing reaches one unchecked.
-  CheckBitmapFile(file);
   // The new picture is whole before the old one goes.
-  SetPicture(DecodeBitmap(file));
+  SetPicture(Parent().Application().LoadBitmapFile(path));
 }
 
 void TImage::Paint(TCanvas& canvas) const {

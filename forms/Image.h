@@ -19,9 +19,10 @@ class TImage final : public TControl {
   // Takes over the picture, releasing the one shown before, and repaints;
   // a picture with the same pixels as the one shown changes nothing.
   void SetPicture(TPicture picture);
-  // Reads the bitmap file at `path` again at every call and shows it. On
-  // failure the control keeps its picture and the failure propagates with a
-  // message for the user.
+  // Reads the bitmap file at `path` again at every call, through the form's
+  // application (TApplication::LoadBitmapFile), and shows it. On failure the
+  // control keeps its picture and the failure propagates with a message for
+  // the user.
   void LoadFromFile(const std::string& path);
 
   void Paint(TCanvas& canvas) const override;

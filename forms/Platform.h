@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
-// What a front end (forms/qt/, forms/win32/, forms/web/) defines for the core, all of it.
+// What a front end (forms/qt/, forms/win32/, forms/web/) defines, all of it.
 // A new front end is a new folder beside those that does each of these:
 //
 //  1. An application object derived from TApplication (forms/Application.h):
 //     - MakeHost(form): the toolkit window that shows a form, as its TFormHost;
 //     - RunLoop(mainForm): shows the main form and handles events until it closes;
 //     - ShowErrorBox(title, message): a modal box that shows the message as it is;
+//     - ReadPictureFile and DecodePicture: ReadRegularFile and DecodeBitmap below;
 //     - calls ReleaseForms() before its toolkit goes away.
 //  2. A TFormHost for each form (forms/FormHost.h): Invalidate(area) and
 //     TextWidth(text, font); AccessibleChanged if it tells assistive tools. It
@@ -21,8 +22,11 @@
 //     POSIX system; DecodeBitmap and BuiltInBitmap are the toolkit's own, or,
 //     with none to hand, DecodeBmp (forms/BitmapDecoder.h) decodes.
 //
-// Loading a picture file (TImage::LoadFromFile) needs nothing more: the core
-// reads the file, checks it (CheckBitmapFile) and only then decodes it.
+// The core calls none of these functions: it reaches the front end through
+// its application object alone, so it links no front end. Loading a picture
+// file (TApplication::LoadBitmapFile) reads the file, checks it
+// (CheckBitmapFile) and only then decodes it. The window calls BuiltInBitmap,
+// and so needs a front end wherever it is linked, as a program does.
 #pragma once
 
 #include <cstddef>
@@ -45,8 +49,8 @@ std::string FullPath(const std::string& path);
 // Reads the regular file at `path`, relative to the working directory, but no
 // more than `limit` + 1 bytes, so that a caller can tell a file that is too
 // large. Anything that is not a regular file is refused: a FIFO or a device
-// could block or never end. Throws CannotOpenFile(path, ...) when the file
-// cannot be read.
+// could block or never end. Throws CannotOpenFile(FullPath(path), ...) when
+// the file cannot be read.
 std::vector<std::uint8_t> ReadRegularFile(const std::string& path, std::size_t limit);
 
 // Decodes the bytes of a whole bitmap file, or throws InvalidBitmap(). Bytes

@@ -32,6 +32,12 @@ class FileDescriptor {
   int fd_;
 };
 
+// The message names the file in full. The reason comes first, before
+// FullPath can change errno.
+[[noreturn]] void Refuse(const std::string& path, const std::string& reason) {
+  throw CannotOpenFile(FullPath(path), reason);
+}
+
 }  // namespace
 
 std::string FullPath(const std::string& path) {
@@ -42,11 +48,11 @@ std::string FullPath(const std::string& path) {
 
 std::vector<std::uint8_t> ReadRegularFile(const std::string& path, std::size_t limit) {
   const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-  if (file.Get() < 0) throw CannotOpenFile(path, std::strerror(errno));
+  if (file.Get() < 0) Refuse(path, std::strerror(errno));
   struct stat status {};
-  if (::fstat(file.Get(), &status) != 0) throw CannotOpenFile(path, std::strerror(errno));
-  if (S_ISDIR(status.st_mode)) throw CannotOpenFile(path, std::strerror(EISDIR));
-  if (!S_ISREG(status.st_mode)) throw CannotOpenFile(path, "Not a regular file");
+  if (::fstat(file.Get(), &status) != 0) Refuse(path, std::strerror(errno));
+  if (S_ISDIR(status.st_mode)) Refuse(path, std::strerror(EISDIR));
+  if (!S_ISREG(status.st_mode)) Refuse(path, "Not a regular file");
 
   const auto size = static_cast<std::size_t>(status.st_size);
   std::vector<std::uint8_t> bytes(std::min(size, limit) + (size > limit ? 1 : 0));

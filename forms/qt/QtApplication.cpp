@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "forms/Platform.h"
 #include "forms/qt/QtAccessibility.h"
 #include "forms/qt/QtFormWindow.h"
 
@@ -59,6 +60,15 @@ void QtApplication::ShowErrorBox(const std::string& title, const std::string& me
   box.setTextFormat(Qt::PlainText);
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();
+}
+
+std::vector<std::uint8_t> QtApplication::ReadPictureFile(const std::string& path,
+                                                         std::size_t limit) {
+  return forms::ReadRegularFile(path, limit);
+}
+
+TPicture QtApplication::DecodePicture(std::span<const std::uint8_t> file) {
+  return forms::DecodeBitmap(file);
 }
 
 }  // namespace forms::qt

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "forms/web/WebApplication.h"
 
+#include "forms/Platform.h"
 #include "forms/web/WebFormWindow.h"
 #include "forms/web/WebPage.h"
 
@@ -22,6 +23,15 @@ int WebApplication::RunLoop(TForm& /*mainForm*/) {
 // user reads it, and the page takes no input until the user closes it.
 void WebApplication::ShowErrorBox(const std::string& title, const std::string& message) {
   WebPageShowError(title.c_str(), message.c_str());
+}
+
+std::vector<std::uint8_t> WebApplication::ReadPictureFile(const std::string& path,
+                                                          std::size_t limit) {
+  return forms::ReadRegularFile(path, limit);
+}
+
+TPicture WebApplication::DecodePicture(std::span<const std::uint8_t> file) {
+  return forms::DecodeBitmap(file);
 }
 
 }  // namespace forms::web

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "forms/Platform.h"
 #include "forms/win32/WideText.h"
 #include "forms/win32/Win32FormWindow.h"
 
@@ -49,6 +50,15 @@ int Win32Application::RunLoop(TForm& mainForm) {
 void Win32Application::ShowErrorBox(const std::string& title, const std::string& message) {
   MessageBoxW(GetActiveWindow(), Widen(message).c_str(), Widen(title).c_str(),
               MB_OK | MB_ICONERROR);
+}
+
+std::vector<std::uint8_t> Win32Application::ReadPictureFile(const std::string& path,
+                                                            std::size_t limit) {
+  return forms::ReadRegularFile(path, limit);
+}
+
+TPicture Win32Application::DecodePicture(std::span<const std::uint8_t> file) {
+  return forms::DecodeBitmap(file);
 }
 
 }  // namespace forms::win32

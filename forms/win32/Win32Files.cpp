@@ -27,6 +27,12 @@ class FileHandle {
   HANDLE handle_;
 };
 
+// The message names the file in full. The reason comes first, before
+// FullPath can change the last error.
+[[noreturn]] void Refuse(const std::string& path, const std::string& reason) {
+  throw CannotOpenFile(FullPath(path), reason);
+}
+
 }  // namespace
 
 // std::filesystem would do too, but it brings most of a megabyte of locale
@@ -48,10 +54,10 @@ std::vector<std::uint8_t> ReadRegularFile(const std::string& path, std::size_t l
   const FileHandle file(CreateFileW(win32::Widen(path).c_str(), GENERIC_READ,
                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (file.Get() == INVALID_HANDLE_VALUE) throw CannotOpenFile(path, SystemMessage(GetLastError()));
-  if (GetFileType(file.Get()) != FILE_TYPE_DISK) throw CannotOpenFile(path, "Not a regular file");
+  if (file.Get() == INVALID_HANDLE_VALUE) Refuse(path, SystemMessage(GetLastError()));
+  if (GetFileType(file.Get()) != FILE_TYPE_DISK) Refuse(path, "Not a regular file");
   LARGE_INTEGER size{};
-  if (!GetFileSizeEx(file.Get(), &size)) throw CannotOpenFile(path, SystemMessage(GetLastError()));
+  if (!GetFileSizeEx(file.Get(), &size)) Refuse(path, SystemMessage(GetLastError()));
 
   const auto fileSize = static_cast<std::uint64_t>(size.QuadPart);
   std::vector<std::uint8_t> bytes(fileSize > limit ? limit + 1

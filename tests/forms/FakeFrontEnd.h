@@ -3,12 +3,19 @@
 // without any toolkit.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "forms/Application.h"
+#include "forms/BitmapDecoder.h"
+#include "forms/FileMessages.h"
 
 using AccessibleNews = std::vector<std::pair<const forms::TControl*, forms::AccessibleChange>>;
 
@@ -37,6 +44,8 @@ class FakeApplication final : public forms::TApplication {
   std::vector<std::string> errorBoxes;  // "title: message"
   std::vector<forms::Rect> invalidated;
   AccessibleNews accessibleNews;  // what the form told assistive tools had changed
+  std::map<std::string, std::vector<std::uint8_t>> files;  // the picture files there are
+  std::vector<std::vector<std::uint8_t>> decoded;          // every file given to the decoder
 
  protected:
   std::unique_ptr<forms::TFormHost> MakeHost(forms::TForm&) override {
@@ -45,5 +54,17 @@ class FakeApplication final : public forms::TApplication {
   int RunLoop(forms::TForm&) override { return 0; }
   void ShowErrorBox(const std::string& title, const std::string& message) override {
     errorBoxes.push_back(title + ": " + message);
+  }
+  // Files are named as given; the decoder is the library's own.
+  std::vector<std::uint8_t> ReadPictureFile(const std::string& path, std::size_t limit) override {
+    const auto file = files.find(path);
+    if (file == files.end()) throw forms::CannotOpenFile(path, "No such file or directory");
+    const std::vector<std::uint8_t>& bytes = file->second;
+    return {bytes.begin(),
+            bytes.begin() + static_cast<std::ptrdiff_t>(std::min(bytes.size(), limit + 1))};
+  }
+  forms::TPicture DecodePicture(std::span<const std::uint8_t> file) override {
+    decoded.emplace_back(file.begin(), file.end());
+    return forms::DecodeBmp(file);
   }
 };

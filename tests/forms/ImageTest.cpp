@@ -1,18 +1,29 @@
 // SPDX-License-Identifier: MIT
 // A picture control repaints only when what it shows changes: the window
 // reads its pictures again at every event, and most come back as they were.
+// A file it loads reaches the front end's decoder only once it passed the
+// check, and a file it cannot load leaves the picture it had.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <stdexcept>
 #include <vector>
 
 #include "FakeFrontEnd.h"
 #include "forms/Image.h"
+#include "tests/support/SampleBitmaps.h"
 
 namespace {
 
+using bitmap_writer::Bytes;
+using bitmap_writer::FileOf;
 using forms::Rect;
 using forms::TImage;
 using forms::TPicture;
+using sample_bitmaps::Cut;
+using sample_bitmaps::Patched;
+using sample_bitmaps::SeenPixels;
+using sample_bitmaps::TrueColour;
 using Pixels = std::vector<TPicture::Pixel>;
 
 constexpr TPicture::Pixel Red = 0xFFFF0000;
@@ -74,6 +85,70 @@ TEST_P(PictureReplacementTest, RepaintsOnlyWhenWhatItShowsChanges) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Replacements, PictureReplacementTest, ::testing::ValuesIn(ReplaceCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+constexpr const char* FeyFile = "graph/fey_1.bmp";
+
+Pixels PixelsOf(const TImage& image) {
+  return {image.Picture().Pixels().begin(), image.Picture().Pixels().end()};
+}
+
+TEST(LoadFromFile, ShowsTheFileAsTheFrontEndDecodedIt) {
+  FakeApplication application;
+  ImagesForm* form = nullptr;
+  application.CreateForm(form);
+  application.files[FeyFile] = FileOf(TrueColour);
+  application.invalidated.clear();
+
+  form->plain.LoadFromFile(FeyFile);
+  EXPECT_EQ(application.decoded, std::vector<Bytes>{FileOf(TrueColour)});
+  EXPECT_EQ(PixelsOf(form->plain), SeenPixels(TrueColour));
+  EXPECT_EQ(application.invalidated, std::vector<Rect>{form->plain.Bounds()});
+}
+
+struct RefusedLoad {
+  const char* name;
+  std::optional<Bytes> file;  // none: there is no such file
+  bool decoded;               // whether the decoder saw it before it was refused
+  const char* error;
+};
+
+void PrintTo(const RefusedLoad& c, std::ostream* out) { *out << c.name; }
+
+const RefusedLoad RefusedLoads[] = {
+    {"Missing", std::nullopt, false,
+     "Cannot open file \"graph/fey_1.bmp\". No such file or directory"},
+    {"NotABitmap", Patched(FileOf(TrueColour), 0, {'M', 'B'}), false, "Bitmap image is not valid"},
+    {"TruncatedPixels", Cut(FileOf(TrueColour), FileOf(TrueColour).size() - 1), false,
+     "Bitmap image is not valid"},
+    // The check lets two colour planes by; the decoder does not.
+    {"RefusedByTheDecoder", Patched(FileOf(TrueColour), 26, {2}), true,
+     "Bitmap image is not valid"},
+};
+
+class RefusedLoadTest : public ::testing::TestWithParam<RefusedLoad> {};
+
+TEST_P(RefusedLoadTest, ReachesTheDecoderOnlyPastTheCheckAndKeepsTheOldPicture) {
+  const RefusedLoad& c = GetParam();
+  FakeApplication application;
+  ImagesForm* form = nullptr;
+  application.CreateForm(form);
+  if (c.file) application.files[FeyFile] = *c.file;
+  form->plain.SetPicture({1, 1, {Red}});
+  application.invalidated.clear();
+
+  try {
+    form->plain.LoadFromFile(FeyFile);
+    ADD_FAILURE() << "loaded";
+  } catch (const std::runtime_error& error) {
+    EXPECT_STREQ(error.what(), c.error);
+  }
+  EXPECT_EQ(application.decoded, c.decoded ? std::vector<Bytes>{*c.file} : std::vector<Bytes>{});
+  EXPECT_EQ(PixelsOf(form->plain), Pixels{Red});
+  EXPECT_EQ(application.invalidated, std::vector<Rect>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, RefusedLoadTest, ::testing::ValuesIn(RefusedLoads),
                          [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Loading picture files into a picture control: the bitmap kinds it reads, the
 // hostile files it refuses and what it then says, keyed transparency, and a
-// file replaced on disk. Every file is made here, in a scratch working folder.
+// file replaced on disk, all through the Qt front end as the program reads
+// them. Every file is made here, in a scratch working folder.
 #include <gtest/gtest.h>
 #include <limits.h>
 #include <sys/stat.h>
@@ -21,7 +22,7 @@
 #include "forms/Form.h"
 #include "forms/Image.h"
 #include "forms/Platform.h"
-#include "tests/forms/FakeFrontEnd.h"
+#include "forms/qt/QtApplication.h"
 #include "tests/support/BitmapWriter.h"
 #include "tests/support/SampleBitmaps.h"
 #include "window/PictureFiles.h"
@@ -71,7 +72,10 @@ class PictureLoading : public ::testing::Test {
   }
 
   const std::string path_ = PortraitFile(Portrait::Malok, PortraitState::Normal);
-  FakeApplication application_;
+  int argc_ = 1;
+  char name_[8] = "vandrel";
+  char* argv_[2] = {name_, nullptr};
+  forms::qt::QtApplication application_{argc_, argv_};
   forms::TForm form_{application_};
   forms::TImage image_{form_, {0, 0, 3, 2}, false};
   forms::TImage transparentImage_{form_, {0, 0, 3, 2}, true};
