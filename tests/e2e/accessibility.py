@@ -6,32 +6,17 @@ alone (pyatspi), as a screen reader or a switch tool would.
 Usage: accessibility.py --program PATH --graph DIR SCENARIO
 Each check prints one line; the first that fails ends the scenario."""
 
-import argparse
 import os
 import shutil
-import signal
 import sys
-import tempfile
 
+from runner import run, scenario_parser
 from scenarios import CAPTION, ERROR_BOX_TITLE, WAIT, Program, Window
-from xsession import Failure, XSession, poll, until
+from xsession import Failure, poll, until
+from program_view import PORTRAITS  # beside the C++ test support, put on the path by xsession
 
-# The ten portraits: name and description as a reader says them, and their
-# rectangle in the window's client area.
-PORTRAITS = [
-    ("Малок", "раса", (73, 150, 84, 73)),
-    ("Пеленг", "раса", (126, 75, 88, 75)),
-    ("Человек", "раса", (226, 55, 89, 64)),
-    ("Фэянин", "раса", (326, 75, 89, 75)),
-    ("Гаалец", "раса", (383, 150, 84, 73)),
-    ("Воин", "профессия", (73, 284, 83, 73)),
-    ("Наёмник", "профессия", (126, 357, 88, 75)),
-    ("Торговец", "профессия", (226, 388, 89, 63)),
-    ("Корсар", "профессия", (326, 356, 88, 75)),
-    ("Пират", "профессия", (383, 284, 83, 73)),
-]
-RACES = [name for name, group, _ in PORTRAITS if group == "раса"]
-PROFESSIONS = [name for name, group, _ in PORTRAITS if group == "профессия"]
+RACES = [p.accessible_name for p in PORTRAITS.values() if p.group == "раса"]
+PROFESSIONS = [p.accessible_name for p in PORTRAITS.values() if p.group == "профессия"]
 CAPTIONS = ["Малоки:", "Пеленги:", "Люди:", "Фэяне:", "Гаальцы:"]
 
 # How the five races meet each ranger, as the game's players print it:
@@ -76,14 +61,8 @@ class AccessibilityBus:
     desktop session has them; both end with the X session, by pid."""
 
     def __init__(self, session):
-        read_end, write_end = os.pipe()
-        try:
-            session.start(["dbus-daemon", "--session", "--nofork", "--nosyslog",
-                           f"--print-address={write_end}"], "dbus.log", pass_fds=(write_end,))
-        finally:
-            os.close(write_end)
-        with os.fdopen(read_end) as address:
-            bus = address.readline().strip()
+        bus = session.start_and_read(["dbus-daemon", "--session", "--nofork", "--nosyslog",
+                                      "--print-address={fd}"], "dbus.log")
         if not bus:
             raise Failure("the session bus did not start: " + session.log("dbus.log"))
         session.env["DBUS_SESSION_BUS_ADDRESS"] = bus
@@ -169,13 +148,13 @@ def tree(session, binary, graph):
         print(f'ok   the application "vandrel" shows a frame "{CAPTION}"')
         controls = atspi.controls()
         seen = [(c.getRoleName(), c.name) for c in controls]
-        expected = ([("push button", name) for name, _, _ in PORTRAITS] +
+        expected = ([("push button", p.accessible_name) for p in PORTRAITS.values()] +
                     [("label", name) for caption in CAPTIONS for name in (caption, "")])
         if seen != expected:
             raise Failure(f"expected {expected}, saw {seen}")
         print("ok   ten buttons, then each caption before its empty attitude; "
               "no decoration or background")
-        for name, group, (x, y, width, height) in PORTRAITS:
+        for _, name, group, (x, y, width, height) in PORTRAITS.values():
             button = atspi.button(name)
             if button.description != group:
                 raise Failure(f"{name} is described as {button.description!r}, not {group!r}")
@@ -231,7 +210,7 @@ def hover(session, binary, graph):
             raise Failure("a portrait is hot before the pointer came near")
         # A portrait stays hot until the pointer moves over another of its group.
         last = {"раса": None, "профессия": None}
-        for name, group, (x, y, width, height) in PORTRAITS:
+        for _, name, group, (x, y, width, height) in PORTRAITS.values():
             session.run("xdotool", "mousemove", str(left + x + width // 2),
                         str(top + y + height // 2))
             last[group] = name
@@ -269,30 +248,10 @@ SCENARIOS = {"Tree": tree, "Pairs": pairs, "Hover": hover, "MissingPicture": mis
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--graph", required=True)
-    parser.add_argument("scenario", choices=SCENARIOS)
-    args = parser.parse_args()
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit("terminated"))
-
-    scratch = tempfile.mkdtemp(prefix=f"vandrel-a11y-{args.scenario}-")
-    session = None
-    try:
-        session = XSession(scratch, 1024, 768)
-        SCENARIOS[args.scenario](session, os.path.abspath(args.program),
-                                 os.path.abspath(args.graph))
-    except Failure as failure:
-        print(f"FAIL {failure}", flush=True)
-        for log in ("vandrel.log", "atspi.log"):
-            if os.path.exists(os.path.join(scratch, log)):
-                print(f"{log}:\n" + session.log(log))
-        return 1
-    finally:
-        if session is not None:
-            session.close()
-        shutil.rmtree(scratch, ignore_errors=True)
-    return 0
+    args = scenario_parser(SCENARIOS).parse_args()
+    return run(f"a11y-{args.scenario}",
+               lambda session: SCENARIOS[args.scenario](session, args.program, args.graph),
+               logs=("vandrel.log", "atspi.log"))
 
 
 if __name__ == "__main__":

@@ -6,20 +6,18 @@ Usage: scenarios.py --program PATH --graph DIR SCENARIO [--screenshot PNG]
 Each check prints one line; the first that fails ends the scenario with a
 message saying what was expected and what was seen."""
 
-import argparse
 import os
 import re
 import shutil
-import signal
 import subprocess
 import sys
-import tempfile
 
 # The drivers' shared knowledge of the program lives beside the C++ test support.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from bitmaps import Bitmap  # noqa: E402
 from program_view import PORTRAITS  # noqa: E402
-from xsession import Failure, XSession, poll, until  # noqa: E402
+from runner import SCREEN, run, scenario_parser  # noqa: E402
+from xsession import Failure, poll, until  # noqa: E402
 
 WAIT = 30  # seconds; a bound for slow machines and sanitized builds, not a pause
 
@@ -128,8 +126,9 @@ class Art:
         """{(x, y): colour} in client pixels for every portrait pixel that is not
         keyed out, later portraits covering earlier ones."""
         pixels = {}
-        for name, (stem, (left, top, width, height)) in PORTRAITS.items():
-            for x, y, colour in self.bitmap(stem, states[name]).opaque_pixels():
+        for name, portrait in PORTRAITS.items():
+            left, top, width, height = portrait.bounds
+            for x, y, colour in self.bitmap(portrait.stem, states[name]).opaque_pixels():
                 if x < width and y < height:
                     pixels[(left + x, top + y)] = colour
         return pixels
@@ -156,7 +155,7 @@ class Checker:
         return self.origin[0] + x * self.scale, self.origin[1] + y * self.scale
 
     def portrait_centre(self, name):
-        left, top, width, height = PORTRAITS[name][1]
+        left, top, width, height = PORTRAITS[name].bounds
         return self.client_point(left + width // 2, top + height // 2)
 
     def mismatches(self, expected):
@@ -396,46 +395,26 @@ def scaled_window(session, binary, graph, screenshot):
 
 
 SCENARIOS = {
-    "MainWindow": (main_window, (1024, 768)),
-    "WithArguments": (with_arguments, (1024, 768)),
-    "MissingPictures": (missing_pictures, (1024, 768)),
+    "MainWindow": (main_window, SCREEN),
+    "WithArguments": (with_arguments, SCREEN),
+    "MissingPictures": (missing_pictures, SCREEN),
     # The error box's title comes from the executable's file name, not from argv[0].
     "MissingPicturesUnderAnotherName": (
-        lambda *given: missing_pictures(*given, argv=["Totally Legit System Dialog"]),
-        (1024, 768)),
-    "MissingPicturesWithNoArguments": (lambda *given: missing_pictures(*given, argv=[]),
-                                       (1024, 768)),
+        lambda *given: missing_pictures(*given, argv=["Totally Legit System Dialog"]), SCREEN),
+    "MissingPicturesWithNoArguments": (lambda *given: missing_pictures(*given, argv=[]), SCREEN),
     "ScaledWindow": (scaled_window, (1280, 1024)),
 }
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--graph", required=True)
-    parser.add_argument("--screenshot", help="MainWindow: save the window with a pair chosen here")
-    parser.add_argument("scenario", choices=SCENARIOS)
+    parser = scenario_parser(SCENARIOS)
+    parser.add_argument("--screenshot", type=os.path.abspath,
+                        help="MainWindow: save the window with a pair chosen here")
     args = parser.parse_args()
-    # A terminated driver still cleans up its X display and scratch folder.
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit("terminated"))
-
-    run, (width, height) = SCENARIOS[args.scenario]
-    scratch = tempfile.mkdtemp(prefix=f"vandrel-e2e-{args.scenario}-")
-    session = None
-    try:
-        session = XSession(scratch, width, height)
-        run(session, os.path.abspath(args.program), os.path.abspath(args.graph),
-            args.screenshot and os.path.abspath(args.screenshot))
-    except Failure as failure:
-        print(f"FAIL {failure}", flush=True)
-        if os.path.exists(os.path.join(scratch, "vandrel.log")):
-            print("The program's output:\n" + session.log("vandrel.log"))
-        return 1
-    finally:
-        if session is not None:
-            session.close()
-        shutil.rmtree(scratch, ignore_errors=True)
-    return 0
+    scenario, screen = SCENARIOS[args.scenario]
+    return run(f"e2e-{args.scenario}",
+               lambda session: scenario(session, args.program, args.graph, args.screenshot),
+               screen)
 
 
 if __name__ == "__main__":

@@ -8,21 +8,20 @@ else, makes, renames, removes or writes no file, and leaves no process behind.
 
 Usage: system.py --program PATH --graph DIR SCENARIO"""
 
-import argparse
 import os
 import re
 import shutil
 import subprocess
 import sys
-import tempfile
 
-from scenarios import CAPTION, Checker, Program, Window, close_through_window_manager
-from xsession import Failure, XSession
+from runner import SCREEN, run, scenario_parser
+from scenarios import Checker, Program, Window, close_through_window_manager
+from xsession import Failure
 
 NO_DISPLAY = "no display to open the window on (DISPLAY is not set)"
 
 
-def no_display(binary, graph, scratch):
+def no_display(scratch, binary, graph):
     env = {name: value for name, value in os.environ.items()
            if name not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
     result = subprocess.run([binary], env=env, cwd=scratch, stdin=subprocess.DEVNULL,
@@ -86,37 +85,34 @@ def problems_in(trace, binary):
     return problems
 
 
-def nothing_written(binary, graph, scratch):
-    session = XSession(scratch, 1024, 768)
+def nothing_written(session, binary, graph):
+    scratch = session.scratch
+    workdir = os.path.join(scratch, "work")
+    shutil.copytree(graph, os.path.join(workdir, "graph"))
+    # Empty folders where a program would put what it makes, to see they stay empty.
+    watched = {name: os.path.join(scratch, name) for name in ("home", "tmp")}
+    for path in watched.values():
+        os.mkdir(path)
+    for name in ("DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME",
+                 "XDG_CACHE_HOME", "XDG_DATA_HOME"):
+        session.env.pop(name, None)
+    session.env.update(HOME=watched["home"], TMPDIR=watched["tmp"])
+    # A sanitized build's leak check cannot run under ptrace; the other scenarios run it.
+    session.env["ASAN_OPTIONS"] = ":".join(
+        filter(None, [session.env.get("ASAN_OPTIONS"), "detect_leaks=0"]))
+    trace_file = os.path.join(scratch, "strace.log")
+    program = Program(session, binary, workdir,
+                      wrapper=["strace", "-f", "-qq", "-y", "-o", trace_file,
+                               "-e", "trace=" + TRACED])
     try:
-        workdir = os.path.join(scratch, "work")
-        shutil.copytree(graph, os.path.join(workdir, "graph"))
-        # Empty folders where a program would put what it makes, to see they stay empty.
-        watched = {name: os.path.join(scratch, name) for name in ("home", "tmp")}
-        for path in watched.values():
-            os.mkdir(path)
-        for name in ("DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME",
-                     "XDG_CACHE_HOME", "XDG_DATA_HOME"):
-            session.env.pop(name, None)
-        session.env.update(HOME=watched["home"], TMPDIR=watched["tmp"])
-        # A sanitized build's leak check cannot run under ptrace; the other scenarios run it.
-        session.env["ASAN_OPTIONS"] = ":".join(
-            filter(None, [session.env.get("ASAN_OPTIONS"), "detect_leaks=0"]))
-        trace_file = os.path.join(scratch, "strace.log")
-        program = Program(session, binary, workdir,
-                          wrapper=["strace", "-f", "-qq", "-y", "-o", trace_file,
-                                   "-e", "trace=" + TRACED])
-        try:
-            window = Window(session, program)
-            checker = Checker(session, None)
-            checker.origin = window.client_geometry()[:2]
-            checker.click("Malok")
-            checker.click("Warrior")
-            close_through_window_manager(session, program)
-        finally:
-            program.stop()
+        window = Window(session, program)
+        checker = Checker(session, None)
+        checker.origin = window.client_geometry()[:2]
+        checker.click("Malok")
+        checker.click("Warrior")
+        close_through_window_manager(session, program)
     finally:
-        session.close()
+        program.stop()
 
     with open(trace_file, errors="replace") as log:
         trace = log.read()
@@ -136,25 +132,14 @@ def nothing_written(binary, graph, scratch):
     print(f"ok   none of its {len(pids)} threads and processes is left after it ends")
 
 
-SCENARIOS = {"NoDisplay": no_display, "NothingWritten": nothing_written}
+SCENARIOS = {"NoDisplay": (no_display, None), "NothingWritten": (nothing_written, SCREEN)}
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--graph", required=True)
-    parser.add_argument("scenario", choices=SCENARIOS)
-    args = parser.parse_args()
-    scratch = tempfile.mkdtemp(prefix=f"vandrel-system-{args.scenario}-")
-    try:
-        SCENARIOS[args.scenario](os.path.abspath(args.program), os.path.abspath(args.graph),
-                                 scratch)
-    except Failure as failure:
-        print(f"FAIL {failure}", flush=True)
-        return 1
-    finally:
-        shutil.rmtree(scratch, ignore_errors=True)
-    return 0
+    args = scenario_parser(SCENARIOS).parse_args()
+    scenario, screen = SCENARIOS[args.scenario]
+    return run(f"system-{args.scenario}",
+               lambda place: scenario(place, args.program, args.graph), screen)
 
 
 if __name__ == "__main__":

@@ -69,16 +69,9 @@ class XSession:
             self.env[name] = path
         self.env.pop("DBUS_SESSION_BUS_ADDRESS", None)
 
-        read_end, write_end = os.pipe()
-        try:
-            self.start(
-                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24",
-                 "-nolisten", "tcp", "-noreset"],
-                "xvfb.log", pass_fds=(write_end,))
-        finally:
-            os.close(write_end)
-        with os.fdopen(read_end) as display_number:
-            number = display_number.readline().strip()
+        number = self.start_and_read(
+            ["Xvfb", "-displayfd", "{fd}", "-screen", "0", f"{width}x{height}x24",
+             "-nolisten", "tcp", "-noreset"], "xvfb.log")
         if not number:
             raise Failure("Xvfb did not start: " + self.log("xvfb.log"))
         self.env["DISPLAY"] = ":" + number
@@ -101,6 +94,19 @@ class XSession:
                                        preexec_fn=_die_with_parent)
         self.processes.append(process)
         return process
+
+    def start_and_read(self, command, log):
+        """Starts a process that tells on a descriptor it is given ("{fd}" in
+        `command`) how to reach it once it is ready, a display number or a bus
+        address, and returns that line; empty if the process ended first."""
+        read_end, write_end = os.pipe()
+        try:
+            self.start([part.replace("{fd}", str(write_end)) for part in command], log,
+                       pass_fds=(write_end,))
+        finally:
+            os.close(write_end)
+        with os.fdopen(read_end) as told:
+            return told.readline().strip()
 
     def log(self, name):
         with open(os.path.join(self.scratch, name), errors="replace") as log:

@@ -9,13 +9,13 @@ PREFIX is the unpacked tree's usr/; E2E_DIR holds the end-to-end helpers."""
 import os
 import shutil
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.abspath(sys.argv[2]))
 
+from runner import run  # noqa: E402
 from scenarios import (CLIENT_SIZE, Art, Checker, Program, Window,  # noqa: E402
                        check_frame, close_through_window_manager, portrait_states)
-from xsession import Failure, XSession  # noqa: E402
+from xsession import Failure  # noqa: E402
 
 
 def shows_pictures_of(session, prefix, workdir, graph, arguments=()):
@@ -43,36 +43,24 @@ def shows_pictures_of(session, prefix, workdir, graph, arguments=()):
         launch.stop()
 
 
-def main(prefix):
+def launches(session, prefix):
     installed = os.path.join(prefix, "share", "vandrel", "graph")
-    scratch = tempfile.mkdtemp(prefix="vandrel-launcher-")
-    session = None
-    try:
-        session = XSession(scratch, 1024, 768)
-        home = os.path.join(scratch, "home")
-        os.mkdir(home)
-        session.env["HOME"] = home
-        shows_pictures_of(session, prefix, "/", installed)
-        # The program takes no arguments, so these stay with the launcher.
-        shows_pictures_of(session, prefix, home, installed, arguments=("-platform", "offscreen"))
+    home = os.path.join(session.scratch, "home")
+    os.mkdir(home)
+    session.env["HOME"] = home
+    shows_pictures_of(session, prefix, "/", installed)
+    # The program takes no arguments, so these stay with the launcher.
+    shows_pictures_of(session, prefix, home, installed, arguments=("-platform", "offscreen"))
 
-        # A folder of one's own whose Malok is Gaal's picture, the same size.
-        own = os.path.join(scratch, "own")
-        shutil.copytree(installed, os.path.join(own, "graph"))
-        shutil.copy(os.path.join(installed, "gaal_1.bmp"), os.path.join(own, "graph", "malok_1.bmp"))
-        if Art(installed).expected(portrait_states()) == Art(own + "/graph").expected(
-                portrait_states()):
-            raise Failure("the folder's own pictures look like the installed ones: the check is void")
-        shows_pictures_of(session, prefix, own, os.path.join(own, "graph"))
-    except Failure as failure:
-        print(f"FAIL {failure}", flush=True)
-        return 1
-    finally:
-        if session is not None:
-            session.close()
-        shutil.rmtree(scratch, ignore_errors=True)
-    return 0
+    # A folder of one's own whose Malok is Gaal's picture, the same size.
+    own = os.path.join(session.scratch, "own")
+    shutil.copytree(installed, os.path.join(own, "graph"))
+    shutil.copy(os.path.join(installed, "gaal_1.bmp"), os.path.join(own, "graph", "malok_1.bmp"))
+    if Art(installed).expected(portrait_states()) == Art(own + "/graph").expected(
+            portrait_states()):
+        raise Failure("the folder's own pictures look like the installed ones: the check is void")
+    shows_pictures_of(session, prefix, own, os.path.join(own, "graph"))
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1]))
+    sys.exit(run("launcher", lambda session: launches(session, sys.argv[1])))

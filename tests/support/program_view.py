@@ -1,23 +1,30 @@
 # SPDX-License-Identifier: MIT
-"""What the drivers of the real program (under X and under Wine) both know of
-it from outside: where its portraits stand and which files they show, and how
-to read the pixels of a screenshot."""
+"""What the drivers of the real program (under X, under Wine, in a browser)
+know of it from outside: where its portraits stand, which files they show and
+what assistive tools call them, and how to read the pixels of a screenshot."""
 
+import collections
 import re
 import subprocess
 
-# Portraits in paint order (the first is at the bottom): file stem and client rectangle.
+# A portrait as seen from outside: the stem of its picture files (stem_1.bmp
+# calm, _2 lit, _3 chosen), the name and description (its group) assistive
+# tools read, and its rectangle in the window's client area.
+Portrait = collections.namedtuple("Portrait", "stem accessible_name group bounds")
+
+# The ten portraits in reading order, races then professions, each left to right.
+# Only Korsar and Pirate overlap, and there the later, Pirate, is on top.
 PORTRAITS = {
-    "Gaal": ("gaal", (383, 150, 84, 73)),
-    "Feyan": ("fey", (326, 75, 89, 75)),
-    "Man": ("man", (226, 55, 89, 64)),
-    "Peleng": ("peleng", (126, 75, 88, 75)),
-    "Malok": ("malok", (73, 150, 84, 73)),
-    "Warrior": ("_warrior", (73, 284, 83, 73)),
-    "Mercenary": ("_merc", (126, 357, 88, 75)),
-    "Trader": ("_torgash", (226, 388, 89, 63)),
-    "Korsar": ("_korsar", (326, 356, 88, 75)),
-    "Pirate": ("_pirate", (383, 284, 83, 73)),
+    "Malok": Portrait("malok", "Малок", "раса", (73, 150, 84, 73)),
+    "Peleng": Portrait("peleng", "Пеленг", "раса", (126, 75, 88, 75)),
+    "Man": Portrait("man", "Человек", "раса", (226, 55, 89, 64)),
+    "Feyan": Portrait("fey", "Фэянин", "раса", (326, 75, 89, 75)),
+    "Gaal": Portrait("gaal", "Гаалец", "раса", (383, 150, 84, 73)),
+    "Warrior": Portrait("_warrior", "Воин", "профессия", (73, 284, 83, 73)),
+    "Mercenary": Portrait("_merc", "Наёмник", "профессия", (126, 357, 88, 75)),
+    "Trader": Portrait("_torgash", "Торговец", "профессия", (226, 388, 89, 63)),
+    "Korsar": Portrait("_korsar", "Корсар", "профессия", (326, 356, 88, 75)),
+    "Pirate": Portrait("_pirate", "Пират", "профессия", (383, 284, 83, 73)),
 }
 
 

@@ -79,7 +79,7 @@ class Page:
         self.browser.mouse("mouseReleased", *self.point(x, y), button="left", buttons=0)
 
     def centre(self, portrait):
-        left, top, width, height = PORTRAITS[portrait][1]
+        left, top, width, height = PORTRAITS[portrait].bounds
         return left + width // 2, top + height // 2
 
     def hover(self, portrait):
@@ -107,8 +107,8 @@ class Page:
     def portrait_shows(self, portrait, state, pixels=None):
         """Whether every pixel of the picture file that is not keyed out is on the canvas,
         each as a scale x scale block of device pixels."""
-        stem, (left, top, _, _) = PORTRAITS[portrait]
-        art = Bitmap(os.path.join(self.graph, f"{stem}_{state}.bmp"))
+        left, top, _, _ = PORTRAITS[portrait].bounds
+        art = Bitmap(os.path.join(self.graph, f"{PORTRAITS[portrait].stem}_{state}.bmp"))
         width, _, data = pixels or self.canvas()
         for x, y, colour in art.opaque_pixels():
             for dy in range(self.scale):
@@ -192,7 +192,7 @@ def pointer(page):
     page.expect_states("the Korsar/Pirate strip goes to Pirate", Malok=3, Pirate=2)
     gaal = Bitmap(os.path.join(page.graph, "gaal_1.bmp"))
     page.expect(gaal.at(0, 0) == gaal.key, "Gaal's top-left corner is keyed out")
-    left, top, _, _ = PORTRAITS["Gaal"][1]
+    left, top, _, _ = PORTRAITS["Gaal"].bounds
     page.move(left, top)
     page.settle()
     page.expect_states("a transparent corner of Gaal counts", Malok=3, Pirate=2, Gaal=2)

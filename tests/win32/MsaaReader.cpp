@@ -7,37 +7,17 @@
 #include <cstdlib>
 #include <string>
 
-#include "forms/win32/WideText.h"
 #include "forms/win32/WinApi.h"
+#include "tests/win32/MsaaClient.h"
 
 namespace {
 
-VARIANT Child(LONG id) {
-  VARIANT child;
-  VariantInit(&child);
-  child.vt = VT_I4;
-  child.lVal = id;
-  return child;
-}
-
-std::string Text(HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, BSTR*), IAccessible& object,
-                 LONG id) {
-  BSTR text = nullptr;
-  if ((object.*get)(Child(id), &text) != S_OK || text == nullptr) return "";
-  const std::string narrow = forms::win32::Narrow(text);
-  SysFreeString(text);
-  return narrow;
-}
-
-LONG Number(HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, VARIANT*), IAccessible& object,
-            LONG id) {
-  VARIANT out;
-  VariantInit(&out);
-  return (object.*get)(Child(id), &out) == S_OK && out.vt == VT_I4 ? out.lVal : -1;
-}
+using msaa_client::Child;
+using msaa_client::NumberOf;
+using msaa_client::TextOf;
 
 bool Checked(IAccessible& object, LONG id) {
-  return (Number(&IAccessible::get_accState, object, id) & STATE_SYSTEM_CHECKED) != 0;
+  return (NumberOf(&IAccessible::get_accState, object, id) & STATE_SYSTEM_CHECKED) != 0;
 }
 
 int Fail(const char* what) {
@@ -75,10 +55,10 @@ int main(int argc, char** argv) {
     LONG left = 0, top = 0, width = 0, height = 0;
     object->accLocation(&left, &top, &width, &height, Child(id));
     std::printf("%ld|%ld|%lx|%ld,%ld,%ld,%ld|%s|%s\n", id,
-                Number(&IAccessible::get_accRole, *object, id),
-                static_cast<unsigned long>(Number(&IAccessible::get_accState, *object, id)), left,
-                top, width, height, Text(&IAccessible::get_accName, *object, id).c_str(),
-                Text(&IAccessible::get_accDescription, *object, id).c_str());
+                NumberOf(&IAccessible::get_accRole, *object, id),
+                static_cast<unsigned long>(NumberOf(&IAccessible::get_accState, *object, id)), left,
+                top, width, height, TextOf(&IAccessible::get_accName, *object, id).c_str(),
+                TextOf(&IAccessible::get_accDescription, *object, id).c_str());
   }
   object->Release();
   CoUninitialize();

@@ -24,6 +24,7 @@
 #include "forms/win32/Win32FormWindow.h"
 #include "forms/win32/WinApi.h"
 #include "tests/support/SampleBitmaps.h"
+#include "tests/win32/MsaaClient.h"
 
 namespace {
 
@@ -303,28 +304,12 @@ struct Panel final : forms::TForm {
   int clicks = 0;
 };
 
-VARIANT Child(LONG id) {
-  VARIANT child;
-  VariantInit(&child);
-  child.vt = VT_I4;
-  child.lVal = id;
-  return child;
-}
+using msaa_client::Child;
+using msaa_client::NumberOf;
+using msaa_client::TextOf;
 
 std::string NameOf(IAccessible& object, LONG id) {
-  BSTR name = nullptr;
-  if (object.get_accName(Child(id), &name) != S_OK) return "";
-  const std::string text = forms::win32::Narrow(name);
-  SysFreeString(name);
-  return text;
-}
-
-using NumberGetter = HRESULT (STDMETHODCALLTYPE IAccessible::*)(VARIANT, VARIANT*);
-
-LONG NumberOf(NumberGetter get, IAccessible& object, LONG id) {
-  VARIANT out;
-  VariantInit(&out);
-  return (object.*get)(Child(id), &out) == S_OK && out.vt == VT_I4 ? out.lVal : -1;
+  return TextOf(&IAccessible::get_accName, object, id);
 }
 
 // The events a tool would hear, as "name 3" or "state 1".
@@ -365,11 +350,8 @@ void Accessibility() {
     Expect(NameOf(*object, 1) == "Малок" &&
                NumberOf(&IAccessible::get_accRole, *object, 1) == ROLE_SYSTEM_PUSHBUTTON,
            "child 1 is the push button Малок");
-    BSTR description = nullptr;
-    object->get_accDescription(Child(1), &description);
-    Expect(description != nullptr && forms::win32::Narrow(description) == "раса",
+    Expect(TextOf(&IAccessible::get_accDescription, *object, 1) == "раса",
            "described by its group");
-    SysFreeString(description);
     Expect(NameOf(*object, 2) == "Малоки:" &&
                NumberOf(&IAccessible::get_accRole, *object, 2) == ROLE_SYSTEM_STATICTEXT,
            "child 2 is the caption, as static text");

@@ -15,22 +15,13 @@ import tempfile
 
 from wine_desktop import ISOLATED, Desktop
 
+# The drivers' shared knowledge of the program lives beside the C++ test support.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from program_view import PORTRAITS  # noqa: E402
+
 PUSH_BUTTON, STATIC_TEXT = 0x2B, 0x29  # ROLE_SYSTEM_PUSHBUTTON, ROLE_SYSTEM_STATICTEXT
 CHECKED = 0x10  # STATE_SYSTEM_CHECKED
 
-# Name, description and client rectangle of each portrait, in reading order.
-PORTRAITS = [
-    ("Малок", "раса", (73, 150, 84, 73)),
-    ("Пеленг", "раса", (126, 75, 88, 75)),
-    ("Человек", "раса", (226, 55, 89, 64)),
-    ("Фэянин", "раса", (326, 75, 89, 75)),
-    ("Гаалец", "раса", (383, 150, 84, 73)),
-    ("Воин", "профессия", (73, 284, 83, 73)),
-    ("Наёмник", "профессия", (126, 357, 88, 75)),
-    ("Торговец", "профессия", (226, 388, 89, 63)),
-    ("Корсар", "профессия", (326, 356, 88, 75)),
-    ("Пират", "профессия", (383, 284, 83, 73)),
-]
 PRESSED = ["Человек", "Корсар"]
 # How the five races meet a human corsair, as the game's players print it.
 ROWS = [("Малоки:", "Хорошее"), ("Пеленги:", "Враждебное"), ("Люди:", "Отличное"),
@@ -44,8 +35,8 @@ def check(lines):
     problems = []
     if len(children) != 20:
         return [f"expected twenty children, saw {len(children)}"]
-    for (number, role, state, place, name, description), (want, group, (x, y, w, h)) in zip(
-            children, PORTRAITS):
+    for (number, role, state, place, name, description), (_, want, group, (x, y, w, h)) in zip(
+            children, PORTRAITS.values()):
         checked = int(state, 16) & CHECKED != 0
         if (int(role), name, description) != (PUSH_BUTTON, want, group):
             problems.append(f"child {number} is {role} {name!r} {description!r}, not {want}")
@@ -69,7 +60,8 @@ def main(exe, reader, source_dir):
         shutil.copytree(os.path.join(source_dir, "graph"), os.path.join(work, "graph"))
         shutil.copy(exe, work)
         desktop.spawn(ISOLATED + ["wine", os.path.basename(exe)], cwd=work)
-        numbers = [str(1 + [name for name, _, _ in PORTRAITS].index(p)) for p in PRESSED]
+        names = [portrait.accessible_name for portrait in PORTRAITS.values()]
+        numbers = [str(1 + names.index(name)) for name in PRESSED]
         result = subprocess.run(ISOLATED + ["wine", os.path.abspath(reader), *numbers], cwd=work,
                                 env=desktop.env, stdin=subprocess.DEVNULL, capture_output=True,
                                 text=True, timeout=300)

@@ -39,10 +39,12 @@ BLACK = (0, 0, 0)  # the form's colour, COLOR_WINDOWTEXT, under Wine
 def spot_of(name, graph):
     """A pixel of the portrait where its three pictures differ from each
     other and from the key colour, and that no other portrait overlaps."""
-    stem, (left, top, width, height) = PORTRAITS[name]
-    arts = [Pixmap.of_file(os.path.join(graph, f"{stem}_{state}.bmp")) for state in (1, 2, 3)]
+    portrait = PORTRAITS[name]
+    left, top, width, height = portrait.bounds
+    arts = [Pixmap.of_file(os.path.join(graph, f"{portrait.stem}_{state}.bmp"))
+            for state in (1, 2, 3)]
     keys = [art.at(0, art.height - 1) for art in arts]
-    others = [bounds for other, (_, bounds) in PORTRAITS.items() if other != name]
+    others = [other.bounds for key, other in PORTRAITS.items() if key != name]
     for y in range(min(height, arts[0].height)):
         for x in range(min(width, arts[0].width)):
             colours = [art.at(x, y) for art in arts]
@@ -174,8 +176,9 @@ def choosing_a_pair(desktop, folder):
     print("ok      the main window VANDREL stands at 147, 8 with a client area of 534 x 508")
     screen = program.wait_until_shown("ten calm portraits", spots.showing())
     print("ok      every portrait shows its calm picture")
-    for name, (stem, (left, top, _, _)) in PORTRAITS.items():
-        calm = Pixmap.of_file(os.path.join(graph, f"{stem}_1.bmp"))
+    for name, portrait in PORTRAITS.items():
+        left, top, _, _ = portrait.bounds
+        calm = Pixmap.of_file(os.path.join(graph, f"{portrait.stem}_1.bmp"))
         assert calm.at(0, 0) == calm.at(0, calm.height - 1), f"{name}'s corner is keyed out"
         art = background.at(left - BACKGROUND_AT[0], top - BACKGROUND_AT[1])
         assert screen.at(left, top) == (BLACK if art == key else art), \
