@@ -69,15 +69,21 @@ inline Bytes PixelArray(const Bitmap& bitmap) {
   return out;
 }
 
+// The 14-byte file header: the signature, the file's size, where the pixels start.
+inline Bytes FileHeader(std::uint32_t pixelsAt, std::size_t pixelBytes) {
+  Bytes out;
+  Put(out, {'B', 'M'});
+  Put32(out, pixelsAt + static_cast<std::uint32_t>(pixelBytes));
+  Put32(out, 0);
+  Put32(out, pixelsAt);
+  return out;
+}
+
 // A whole file with the 40-byte header; `pixels` as stored, in `compression`.
 inline Bytes FileOf(const Bitmap& bitmap, const Bytes& pixels, Compression compression) {
   const auto pixelsAt =
       static_cast<std::uint32_t>(14 + 40 + 4 * (bitmap.masks.size() + bitmap.palette.size()));
-  Bytes out;
-  Put(out, {'B', 'M'});
-  Put32(out, pixelsAt + static_cast<std::uint32_t>(pixels.size()));
-  Put32(out, 0);
-  Put32(out, pixelsAt);
+  Bytes out = FileHeader(pixelsAt, pixels.size());
   Put32(out, 40);
   Put32(out, static_cast<std::uint32_t>(bitmap.width));
   Put32(out, static_cast<std::uint32_t>(bitmap.topDown ? -bitmap.height : bitmap.height));
@@ -103,11 +109,7 @@ inline Bytes FileOf(const Bitmap& bitmap) {
 inline Bytes CoreFileOf(const Bitmap& bitmap) {
   const Bytes pixels = PixelArray(bitmap);
   const auto pixelsAt = static_cast<std::uint32_t>(14 + 12 + 3 * bitmap.palette.size());
-  Bytes out;
-  Put(out, {'B', 'M'});
-  Put32(out, pixelsAt + static_cast<std::uint32_t>(pixels.size()));
-  Put32(out, 0);
-  Put32(out, pixelsAt);
+  Bytes out = FileHeader(pixelsAt, pixels.size());
   Put32(out, 12);
   Put16(out, static_cast<std::uint32_t>(bitmap.width));
   Put16(out, static_cast<std::uint32_t>(bitmap.height));
