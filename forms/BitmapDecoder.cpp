@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "forms/BitmapDecoder.h"
 
+#include <bit>
 #include <cassert>
+#include <cstring>
 #include <vector>
 
 #include "forms/BitmapFile.h"
@@ -108,7 +110,32 @@ class Channel {
   std::uint32_t scale_ = 0;
 };
 
+// Uncompressed 24-bit pixels, the kind every picture of ours is, without the
+// masks: four bytes read at a time, the fourth (the next pixel's) overwritten
+// by the opaque alpha; the last pixel of a row alone, as it may end the file.
+void DecodePlainTrueColour(Bytes file, const BitmapLayout& layout, PixelRows& rows) {
+  static_assert(std::endian::native == std::endian::little,
+                "pixels are read as little-endian words");
+  const auto width = static_cast<std::size_t>(layout.width);
+  const std::size_t stride = (width * 3 + 3) / 4 * 4;
+  for (int y = 0; y < layout.height; ++y) {
+    const std::uint8_t* in = file.data() + layout.pixelsAt + static_cast<std::size_t>(y) * stride;
+    const std::span<Pixel> row = rows.Row(y);
+    for (std::size_t x = 0; x + 1 < width; ++x) {
+      std::uint32_t value;
+      std::memcpy(&value, in + 3 * x, sizeof value);
+      row[x] = TPicture::Opaque | value;
+    }
+    const std::uint8_t* last = in + 3 * (width - 1);
+    row[width - 1] = Rgb(last[2], last[1], last[0]);
+  }
+}
+
 void DecodeTrueColour(Bytes file, const BitmapLayout& layout, PixelRows& rows) {
+  if (layout.bitCount == 24 && layout.compression == BitmapCompression::Rgb) {
+    DecodePlainTrueColour(file, layout, rows);
+    return;
+  }
   const int bytesPerPixel = layout.bitCount / 8;
   const std::size_t stride =
       (static_cast<std::size_t>(layout.width) * static_cast<std::size_t>(layout.bitCount) + 31) /

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Arbitrary bytes through the picture loader's check and both bitmap decoders:
-// Qt's, which the Linux build uses, and our own, which the browser uses. Every
-// input must be refused or decoded without a crash, whatever Qt decodes must
-// come out opaque and survive keying out its transparent colour, and a file
-// that both decoders take must give the same picture from each.
+// Qt's reader, and our own, which the browser uses and the Linux build for
+// plain 24-bit pictures. Every input must be refused or decoded without a
+// crash, whatever Qt decodes must come out opaque and survive keying out its
+// transparent colour, and a file that both decoders take must give the same
+// picture from each.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -17,6 +18,7 @@
 #include "forms/BitmapFile.h"
 #include "forms/Picture.h"
 #include "forms/Platform.h"
+#include "forms/qt/QtBitmaps.h"
 
 namespace {
 
@@ -52,7 +54,7 @@ void Differ(const forms::TPicture& qt, const forms::TPicture& ours) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::span<const std::uint8_t> file(data, size);
-  std::optional<forms::TPicture> qt = Decoded(file, forms::DecodeBitmap);
+  std::optional<forms::TPicture> qt = Decoded(file, forms::qt::ReadWithQt);
   const std::optional<forms::TPicture> ours = Decoded(file, forms::DecodeBmp);
   if (qt && ours && !(*qt == *ours)) Differ(*qt, *ours);
   if (!qt) return 0;
