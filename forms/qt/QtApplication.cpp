@@ -34,6 +34,7 @@ QtApplication::QtApplication(std::string executable)
       qtArgv_{executable_.data(), nullptr},
       session_(std::filesystem::path(executable_).filename().string()),
       qt_(qtArgc_, qtArgv_.data()) {
+  session_.Started();
   InstallAccessibility();
 }
 

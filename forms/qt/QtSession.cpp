@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "forms/qt/QtSession.h"
 
+#include <QString>
+#include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -31,6 +33,20 @@ void UseOnlyARunningSessionBus() {
   ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
 }
 
+std::string startingProgram;
+QtMessageHandler qtsOwnHandler = nullptr;
+
+// A display that names no server, or a platform Qt cannot load, is a fatal
+// error inside Qt's start, which aborts with a core dump; Qt has said why in
+// the lines before, so end as when no display is named at all.
+void EndAStartWithNoDisplay(QtMsgType type, const QMessageLogContext& context,
+                            const QString& message) {
+  if (type != QtFatalMsg) return qtsOwnHandler(type, context, message);
+  std::fprintf(stderr, "%s: no display to open the window on (none that Qt could open)\n",
+               startingProgram.c_str());
+  std::_Exit(EXIT_FAILURE);
+}
+
 }  // namespace
 
 QtSession::QtSession(const std::string& programName) {
@@ -40,6 +56,10 @@ QtSession::QtSession(const std::string& programName) {
     std::exit(EXIT_FAILURE);
   }
   UseOnlyARunningSessionBus();
+  startingProgram = programName;
+  qtsOwnHandler = qInstallMessageHandler(EndAStartWithNoDisplay);
 }
+
+void QtSession::Started() { qInstallMessageHandler(qtsOwnHandler); }
 
 }  // namespace forms::qt

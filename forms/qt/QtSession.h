@@ -11,8 +11,12 @@ namespace forms::qt {
 class QtSession final {
  public:
   // Ends the program with a one-line message when there is no display, since
-  // Qt would abort; keeps Qt from launching a session bus of its own.
+  // Qt would abort; keeps Qt from launching a session bus of its own. Until
+  // Started(), a display that Qt cannot open ends the program the same way.
   explicit QtSession(const std::string& programName);
+
+  // The QApplication is made: from here on Qt's fatal errors are its own.
+  void Started();
 };
 
 }  // namespace forms::qt

@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
 """What the real program does to the system it runs on.
 
-NoDisplay: with no display named it says so in one line and ends with status 1.
+NoDisplay: with no display named it says so in one line and ends with status 1;
+with one Qt cannot open it ends the same way, after Qt's own explanation.
 NothingWritten: under strace -f, in a session with no bus and no runtime
 folder named, a pair clicked and the window closed: the program runs nothing
 else, makes, renames, removes or writes no file, and leaves no process behind.
@@ -18,19 +19,32 @@ from runner import SCREEN, run, scenario_parser
 from scenarios import Checker, Program, Window, close_through_window_manager
 from xsession import Failure
 
-NO_DISPLAY = "no display to open the window on (DISPLAY is not set)"
+NO_DISPLAY = "no display to open the window on"
+# What the environment names as the display, and the last line the program says.
+DISPLAYS = [
+    ({}, "(DISPLAY is not set)"),
+    # A display number with no server behind it, and a platform Qt does not have:
+    # Qt explains first, then the program ends as above instead of aborting.
+    ({"DISPLAY": ":65000"}, "(none that Qt could open)"),
+    ({"QT_QPA_PLATFORM": "nonexistent"}, "(none that Qt could open)"),
+]
 
 
 def no_display(scratch, binary, graph):
-    env = {name: value for name, value in os.environ.items()
-           if name not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
-    result = subprocess.run([binary], env=env, cwd=scratch, stdin=subprocess.DEVNULL,
-                            capture_output=True, text=True, timeout=30)
-    expected = f"{os.path.basename(binary)}: {NO_DISPLAY}\n"
-    if result.returncode != 1 or result.stderr != expected or result.stdout:
-        raise Failure(f"expected status 1 and {expected!r} on standard error; got status "
-                      f"{result.returncode}, stderr {result.stderr!r}, stdout {result.stdout!r}")
-    print(f"ok   status 1 and one line: {expected.strip()}")
+    unnamed = {name: value for name, value in os.environ.items()
+               if name not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+    for named, reason in DISPLAYS:
+        result = subprocess.run([binary], env=dict(unnamed, **named), cwd=scratch,
+                                stdin=subprocess.DEVNULL, capture_output=True, text=True,
+                                timeout=30)
+        expected = f"{os.path.basename(binary)}: {NO_DISPLAY} {reason}"
+        said = result.stderr.splitlines()
+        if (result.returncode != 1 or not said or said[-1] != expected or result.stdout
+                or (not named and len(said) != 1)):
+            raise Failure(f"with {named or 'no display'} expected status 1 and {expected!r} "
+                          f"last on standard error; got status {result.returncode}, "
+                          f"stderr {result.stderr!r}, stdout {result.stdout!r}")
+        print(f"ok   with {named or 'no display'}: status 1, and last {expected!r}")
 
 
 TRACED = ("execve,execveat,fork,vfork,clone,clone3,open,openat,openat2,creat,mkdir,mkdirat,"
