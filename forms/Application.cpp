@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cctype>
 
+#include "forms/BitmapDecoder.h"
 #include "forms/BitmapFile.h"
 
 namespace forms {
@@ -39,10 +40,16 @@ void TApplication::HandleException(const std::exception& error) noexcept {
 }
 
 TPicture TApplication::LoadBitmapFile(const std::string& path) {
-  const std::vector<std::uint8_t> file = ReadPictureFile(path, MaxBitmapFileBytes);
+  const std::unique_ptr<TPictureFile> file = OpenPictureFile(path);
+  std::vector<std::uint8_t> bytes;
+  ReadUpTo(*file, bytes, BitmapHeadersBytes);
+  // Nothing large is read or made before the headers pass.
+  const BitmapLayout layout = CheckBitmapHeader(bytes, file->Size());
+  if (PlainTrueColour(layout)) return ReadPlainTrueColour(*file, layout, std::move(bytes));
+  ReadUpTo(*file, bytes, static_cast<std::size_t>(file->Size()));
   // Decoders trust the header: nothing reaches one unchecked.
-  CheckBitmapFile(file);
-  return DecodePicture(file);
+  CheckBitmapFile(bytes);
+  return DecodePicture(bytes);
 }
 
 }  // namespace forms

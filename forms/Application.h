@@ -17,6 +17,7 @@
 
 #include "forms/Form.h"
 #include "forms/Picture.h"
+#include "forms/PictureFile.h"
 
 namespace forms {
 
@@ -53,7 +54,8 @@ class TApplication {
   void HandleException(const std::exception& error) noexcept;
 
   // Reads the bitmap file at `path` and decodes it, or throws with a message
-  // for the user. The decoder sees only a file that passed CheckBitmapFile.
+  // for the user. The decoder sees only a file that passed CheckBitmapFile;
+  // plain 24-bit pixels the library converts itself as it reads them.
   TPicture LoadBitmapFile(const std::string& path);
 
  protected:
@@ -66,9 +68,9 @@ class TApplication {
   virtual std::unique_ptr<TFormHost> MakeHost(TForm& form) = 0;
   virtual int RunLoop(TForm& mainForm) = 0;
   virtual void ShowErrorBox(const std::string& title, const std::string& message) = 0;
-  // The front end's file services, as ReadRegularFile and DecodeBitmap in
+  // The front end's file services, as OpenRegularFile and DecodeBitmap in
   // forms/Platform.h describe them.
-  virtual std::vector<std::uint8_t> ReadPictureFile(const std::string& path, std::size_t limit) = 0;
+  virtual std::unique_ptr<TPictureFile> OpenPictureFile(const std::string& path) = 0;
   virtual TPicture DecodePicture(std::span<const std::uint8_t> file) = 0;
 
  private:

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "forms/BitmapDecoder.h"
 
+#include <algorithm>
 #include <bit>
 #include <cassert>
 #include <cstring>
 #include <vector>
 
-#include "forms/BitmapFile.h"
 #include "forms/FileMessages.h"
 
 namespace forms {
@@ -110,24 +110,31 @@ class Channel {
   std::uint32_t scale_ = 0;
 };
 
-// Uncompressed 24-bit pixels, the kind every picture of ours is, without the
-// masks: four bytes read at a time, the fourth (the next pixel's) overwritten
-// by the opaque alpha; the last pixel of a row alone, as it may end the file.
-void DecodePlainTrueColour(Bytes file, const BitmapLayout& layout, PixelRows& rows) {
+std::size_t PlainStride(const BitmapLayout& layout) {
+  return (static_cast<std::size_t>(layout.width) * 3 + 3) / 4 * 4;
+}
+
+// One row of plain 24-bit pixels, without the masks: four bytes read at a
+// time, the fourth (the next pixel's) overwritten by the opaque alpha; the
+// last pixel alone, as it may end the file.
+void ConvertPlainRow(const std::uint8_t* in, std::span<Pixel> row) {
   static_assert(std::endian::native == std::endian::little,
                 "pixels are read as little-endian words");
-  const auto width = static_cast<std::size_t>(layout.width);
-  const std::size_t stride = (width * 3 + 3) / 4 * 4;
+  const std::size_t width = row.size();
+  for (std::size_t x = 0; x + 1 < width; ++x) {
+    std::uint32_t value;
+    std::memcpy(&value, in + 3 * x, sizeof value);
+    row[x] = TPicture::Opaque | value;
+  }
+  const std::uint8_t* last = in + 3 * (width - 1);
+  row[width - 1] = Rgb(last[2], last[1], last[0]);
+}
+
+void DecodePlainTrueColour(Bytes file, const BitmapLayout& layout, PixelRows& rows) {
+  const std::size_t stride = PlainStride(layout);
   for (int y = 0; y < layout.height; ++y) {
-    const std::uint8_t* in = file.data() + layout.pixelsAt + static_cast<std::size_t>(y) * stride;
-    const std::span<Pixel> row = rows.Row(y);
-    for (std::size_t x = 0; x + 1 < width; ++x) {
-      std::uint32_t value;
-      std::memcpy(&value, in + 3 * x, sizeof value);
-      row[x] = TPicture::Opaque | value;
-    }
-    const std::uint8_t* last = in + 3 * (width - 1);
-    row[width - 1] = Rgb(last[2], last[1], last[0]);
+    ConvertPlainRow(file.data() + layout.pixelsAt + static_cast<std::size_t>(y) * stride,
+                    rows.Row(y));
   }
 }
 
@@ -209,7 +216,44 @@ bool KnownHeader(const BitmapLayout& layout) {
   }
 }
 
+// What one read asks for: enough rows to make few system calls, few enough
+// that the buffer stays small.
+constexpr std::size_t ReadPieceBytes = 64 * 1024;
+
 }  // namespace
+
+bool PlainTrueColour(const BitmapLayout& layout) {
+  return layout.bitCount == 24 && layout.compression == BitmapCompression::Rgb &&
+         layout.planes == 1 && (layout.headerSize == 12 || layout.headerSize == 40);
+}
+
+TPicture ReadPlainTrueColour(TPictureFile& file, const BitmapLayout& layout,
+                             std::vector<std::uint8_t> start) {
+  assert(PlainTrueColour(layout) && "a plain file whose headers passed the check");
+  // The pixels start after any bytes between them and the headers, or within what was read.
+  std::vector<std::uint8_t> piece;
+  if (start.size() < layout.pixelsAt) {
+    ReadUpTo(file, start, layout.pixelsAt);
+    Require(start.size() == layout.pixelsAt);
+  } else {
+    piece.assign(start.begin() + static_cast<std::ptrdiff_t>(layout.pixelsAt), start.end());
+  }
+
+  PixelRows rows(layout);
+  const std::size_t stride = PlainStride(layout);
+  const auto height = static_cast<std::size_t>(layout.height);
+  const std::size_t rowsPerPiece = std::clamp<std::size_t>(ReadPieceBytes / stride, 1, height);
+  for (std::size_t first = 0; first < height; first += rowsPerPiece) {
+    const std::size_t count = std::min(rowsPerPiece, height - first);
+    ReadUpTo(file, piece, count * stride);
+    Require(piece.size() >= count * stride);  // more only when the pixels end what was read first
+    for (std::size_t i = 0; i < count; ++i) {
+      ConvertPlainRow(piece.data() + i * stride, rows.Row(static_cast<int>(first + i)));
+    }
+    piece.clear();
+  }
+  return std::move(rows).Picture();
+}
 
 TPicture DecodeBmp(Bytes file) {
   const BitmapLayout layout = CheckBitmapFile(file);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "forms/BitmapFile.h"
 
+#include <algorithm>
+
 #include "forms/FileMessages.h"
 
 namespace forms {
@@ -65,10 +67,12 @@ void CheckRunLengths(std::span<const std::uint8_t> stream, std::int64_t width, s
 
 }  // namespace
 
-BitmapLayout CheckBitmapFile(std::span<const std::uint8_t> file) {
+static_assert(BitmapHeadersBytes == FileHeaderSize + LargestHeaderSize);
+
+BitmapLayout CheckBitmapHeader(std::span<const std::uint8_t> file, std::uint64_t fileSize) {
   using enum BitmapCompression;
   Require(file.size() >= FileHeaderSize + CoreHeaderSize && file[0] == 'B' && file[1] == 'M');
-  Require(file.size() <= MaxBitmapFileBytes);
+  Require(fileSize <= MaxBitmapFileBytes);
   BitmapLayout layout;
   layout.pixelsAt = Read32(file, 10);
   layout.headerSize = Read32(file, FileHeaderSize);
@@ -133,13 +137,22 @@ BitmapLayout CheckBitmapFile(std::span<const std::uint8_t> file) {
     tableSize = layout.colours * (core ? 3 : 4);
   }
   Require(layout.pixelsAt >= FileHeaderSize + headerSize + tableSize &&
-          layout.pixelsAt <= file.size());
+          layout.pixelsAt <= fileSize);
 
-  if (layout.compression == Rle8 || layout.compression == Rle4) {
-    CheckRunLengths(file.subspan(layout.pixelsAt), width, height, layout.compression == Rle4);
-  } else {
+  if (layout.compression != Rle8 && layout.compression != Rle4) {
     const std::int64_t stride = (width * bitCount + 31) / 32 * 4;
-    Require(static_cast<std::int64_t>(file.size() - layout.pixelsAt) >= stride * height);
+    Require(static_cast<std::int64_t>(fileSize - layout.pixelsAt) >= stride * height);
+  }
+  return layout;
+}
+
+BitmapLayout CheckBitmapFile(std::span<const std::uint8_t> file) {
+  const BitmapLayout layout =
+      CheckBitmapHeader(file.first(std::min(file.size(), BitmapHeadersBytes)), file.size());
+  if (layout.compression == BitmapCompression::Rle8 ||
+      layout.compression == BitmapCompression::Rle4) {
+    CheckRunLengths(file.subspan(layout.pixelsAt), layout.width, layout.height,
+                    layout.compression == BitmapCompression::Rle4);
   }
   return layout;
 }

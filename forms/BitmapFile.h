@@ -32,8 +32,16 @@ struct BitmapLayout {
   bool Core() const { return headerSize == 12; }
 };
 
+// The file header and the largest bitmap header together.
+inline constexpr std::size_t BitmapHeadersBytes = 14 + 124;
+
 // Throws InvalidBitmap() unless the bytes start like a bitmap file of a kind
 // we read, within the limits above, holding all the pixels it declares.
 BitmapLayout CheckBitmapFile(std::span<const std::uint8_t> file);
+
+// All of CheckBitmapFile that needs only the start of a file, its first
+// BitmapHeadersBytes (or fewer, when it is shorter), and the file's size:
+// everything but the walk through run-length pixels.
+BitmapLayout CheckBitmapHeader(std::span<const std::uint8_t> start, std::uint64_t fileSize);
 
 }  // namespace forms

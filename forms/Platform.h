@@ -6,7 +6,7 @@
 //     - MakeHost(form): the toolkit window that shows a form, as its TFormHost;
 //     - RunLoop(mainForm): shows the main form and handles events until it closes;
 //     - ShowErrorBox(title, message): a modal box that shows the message as it is;
-//     - ReadPictureFile and DecodePicture: ReadRegularFile and DecodeBitmap below;
+//     - OpenPictureFile and DecodePicture: OpenRegularFile and DecodeBitmap below;
 //     - calls ReleaseForms() before its toolkit goes away.
 //  2. A TFormHost for each form (forms/FormHost.h): Invalidate(area) and
 //     TextWidth(text, font); AccessibleChanged if it tells assistive tools. It
@@ -18,19 +18,22 @@
 //     icon is missing.
 //  3. A TCanvas to paint with (forms/Canvas.h): Fill, Draw (a keyed pixel leaves
 //     what lies below) and TextOut.
-//  4. The functions below. forms/posix/ has FullPath and ReadRegularFile for any
-//     POSIX system; DecodeBitmap and BuiltInBitmap are the toolkit's own, or,
-//     with none to hand, DecodeBmp (forms/BitmapDecoder.h) decodes.
+//  4. The functions below. forms/posix/ has FullPath, OpenRegularFile and
+//     ReadRegularFile for any POSIX system; DecodeBitmap and BuiltInBitmap
+//     are the toolkit's own, or, with none to hand, DecodeBmp
+//     (forms/BitmapDecoder.h) decodes.
 //
 // The core calls none of these functions: it reaches the front end through
 // its application object alone, so it links no front end. Loading a picture
-// file (TApplication::LoadBitmapFile) reads the file, checks it
-// (CheckBitmapFile) and only then decodes it. The window calls BuiltInBitmap,
+// file (TApplication::LoadBitmapFile) opens the file, checks its headers and
+// reads plain 24-bit pixels itself; any other kind it reads whole, checks
+// (CheckBitmapFile) and only then hands to DecodeBitmap. The window calls BuiltInBitmap,
 // and so needs a front end wherever it is linked, as a program does.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -38,6 +41,7 @@
 
 #include "forms/FileMessages.h"
 #include "forms/Picture.h"
+#include "forms/PictureFile.h"
 
 namespace forms {
 
@@ -46,11 +50,14 @@ namespace forms {
 // name any more. Only messages use it: a full path can be too long to open.
 std::string FullPath(const std::string& path);
 
-// Reads the regular file at `path`, relative to the working directory, but no
-// more than `limit` + 1 bytes, so that a caller can tell a file that is too
-// large. Anything that is not a regular file is refused: a FIFO or a device
+// Opens the regular file at `path`, relative to the working directory, for
+// reading. Anything that is not a regular file is refused: a FIFO or a device
 // could block or never end. Throws CannotOpenFile(FullPath(path), ...) when
-// the file cannot be read.
+// the file cannot be opened.
+std::unique_ptr<TPictureFile> OpenRegularFile(const std::string& path);
+
+// The regular file at `path` as OpenRegularFile opens it, read whole, but no
+// more than `limit` + 1 bytes (ReadWhole in forms/PictureFile.h).
 std::vector<std::uint8_t> ReadRegularFile(const std::string& path, std::size_t limit);
 
 // Decodes the bytes of a whole bitmap file, or throws InvalidBitmap(). Bytes

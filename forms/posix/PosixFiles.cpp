@@ -5,11 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "forms/Platform.h"
 
@@ -21,8 +21,8 @@ namespace {
 class FileDescriptor {
  public:
   explicit FileDescriptor(int fd) : fd_(fd) {}
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  FileDescriptor(FileDescriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+  FileDescriptor& operator=(FileDescriptor&&) = delete;
   ~FileDescriptor() {
     if (fd_ >= 0) ::close(fd_);
   }
@@ -30,6 +30,25 @@ class FileDescriptor {
 
  private:
   int fd_;
+};
+
+class PosixFile final : public TPictureFile {
+ public:
+  PosixFile(FileDescriptor file, std::uint64_t size) : file_(std::move(file)), size_(size) {}
+
+  std::uint64_t Size() const override { return size_; }
+
+  std::size_t Read(std::span<std::uint8_t> into) override {
+    for (;;) {
+      const ssize_t got = ::read(file_.Get(), into.data(), into.size());
+      if (got >= 0) return static_cast<std::size_t>(got);
+      if (errno != EINTR) throw std::runtime_error(std::strerror(errno));
+    }
+  }
+
+ private:
+  FileDescriptor file_;
+  std::uint64_t size_;
 };
 
 // The message names the file in full. The reason comes first, before
@@ -46,26 +65,18 @@ std::string FullPath(const std::string& path) {
   return noWorkingFolder ? path : full.lexically_normal().string();
 }
 
-std::vector<std::uint8_t> ReadRegularFile(const std::string& path, std::size_t limit) {
-  const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+std::unique_ptr<TPictureFile> OpenRegularFile(const std::string& path) {
+  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
   if (file.Get() < 0) Refuse(path, std::strerror(errno));
   struct stat status {};
   if (::fstat(file.Get(), &status) != 0) Refuse(path, std::strerror(errno));
   if (S_ISDIR(status.st_mode)) Refuse(path, std::strerror(EISDIR));
   if (!S_ISREG(status.st_mode)) Refuse(path, "Not a regular file");
+  return std::make_unique<PosixFile>(std::move(file), static_cast<std::uint64_t>(status.st_size));
+}
 
-  const auto size = static_cast<std::size_t>(status.st_size);
-  std::vector<std::uint8_t> bytes(std::min(size, limit) + (size > limit ? 1 : 0));
-  std::size_t filled = 0;
-  while (filled < bytes.size()) {
-    const ssize_t got = ::read(file.Get(), bytes.data() + filled, bytes.size() - filled);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) throw std::runtime_error(std::strerror(errno));
-    if (got == 0) break;  // the file shrank while we read it
-    filled += static_cast<std::size_t>(got);
-  }
-  bytes.resize(filled);
-  return bytes;
+std::vector<std::uint8_t> ReadRegularFile(const std::string& path, std::size_t limit) {
+  return ReadWhole(*OpenRegularFile(path), limit);
 }
 
 }  // namespace forms

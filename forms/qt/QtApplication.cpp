@@ -63,9 +63,8 @@ void QtApplication::ShowErrorBox(const std::string& title, const std::string& me
   box.exec();
 }
 
-std::vector<std::uint8_t> QtApplication::ReadPictureFile(const std::string& path,
-                                                         std::size_t limit) {
-  return forms::ReadRegularFile(path, limit);
+std::unique_ptr<TPictureFile> QtApplication::OpenPictureFile(const std::string& path) {
+  return forms::OpenRegularFile(path);
 }
 
 TPicture QtApplication::DecodePicture(std::span<const std::uint8_t> file) {

@@ -28,7 +28,7 @@ class QtApplication : public TApplication {
   std::unique_ptr<TFormHost> MakeHost(TForm& form) override;
   int RunLoop(TForm& mainForm) override;
   void ShowErrorBox(const std::string& title, const std::string& message) override;
-  std::vector<std::uint8_t> ReadPictureFile(const std::string& path, std::size_t limit) override;
+  std::unique_ptr<TPictureFile> OpenPictureFile(const std::string& path) override;
   TPicture DecodePicture(std::span<const std::uint8_t> file) override;
 
  private:

@@ -15,18 +15,6 @@
 
 namespace forms {
 
-namespace {
-
-// Uncompressed 24-bit pixels under the old or the 40-byte header, the kind all
-// our pictures are. Qt's reader puts each of them through colour masks and
-// scales, and its image must then be copied; ours writes the picture directly.
-bool PlainTrueColour(const BitmapLayout& layout) {
-  return layout.bitCount == 24 && layout.compression == BitmapCompression::Rgb &&
-         layout.planes == 1 && (layout.headerSize == 12 || layout.headerSize == 40);
-}
-
-}  // namespace
-
 namespace qt {
 
 TPicture ReadWithQt(std::span<const std::uint8_t> file) {
@@ -55,7 +43,8 @@ TPicture ReadWithQt(std::span<const std::uint8_t> file) {
 
 TPicture DecodeBitmap(std::span<const std::uint8_t> file) {
   // The check once more, for the header it hands back; built-in bitmaps come
-  // here unchecked.
+  // here unchecked. Qt's reader puts plain pixels through colour masks and
+  // scales, and its image must then be copied; ours writes the picture directly.
   const BitmapLayout layout = CheckBitmapFile(file);
   return PlainTrueColour(layout) ? DecodeBmp(file) : qt::ReadWithQt(file);
 }

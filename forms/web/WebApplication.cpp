@@ -25,9 +25,8 @@ void WebApplication::ShowErrorBox(const std::string& title, const std::string& m
   WebPageShowError(title.c_str(), message.c_str());
 }
 
-std::vector<std::uint8_t> WebApplication::ReadPictureFile(const std::string& path,
-                                                          std::size_t limit) {
-  return forms::ReadRegularFile(path, limit);
+std::unique_ptr<TPictureFile> WebApplication::OpenPictureFile(const std::string& path) {
+  return forms::OpenRegularFile(path);
 }
 
 TPicture WebApplication::DecodePicture(std::span<const std::uint8_t> file) {

@@ -52,9 +52,8 @@ void Win32Application::ShowErrorBox(const std::string& title, const std::string&
               MB_OK | MB_ICONERROR);
 }
 
-std::vector<std::uint8_t> Win32Application::ReadPictureFile(const std::string& path,
-                                                            std::size_t limit) {
-  return forms::ReadRegularFile(path, limit);
+std::unique_ptr<TPictureFile> Win32Application::OpenPictureFile(const std::string& path) {
+  return forms::OpenRegularFile(path);
 }
 
 TPicture Win32Application::DecodePicture(std::span<const std::uint8_t> file) {

@@ -3,6 +3,7 @@
 // a pipe or a device could block or never end. A folder does not open at all
 // without FILE_FLAG_BACKUP_SEMANTICS: the system refuses it itself.
 #include <algorithm>
+#include <utility>
 
 #include "forms/Platform.h"
 #include "forms/win32/WideText.h"
@@ -16,8 +17,9 @@ namespace {
 class FileHandle {
  public:
   explicit FileHandle(HANDLE handle) : handle_(handle) {}
-  FileHandle(const FileHandle&) = delete;
-  FileHandle& operator=(const FileHandle&) = delete;
+  FileHandle(FileHandle&& other) noexcept
+      : handle_(std::exchange(other.handle_, INVALID_HANDLE_VALUE)) {}
+  FileHandle& operator=(FileHandle&&) = delete;
   ~FileHandle() {
     if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
   }
@@ -25,6 +27,27 @@ class FileHandle {
 
  private:
   HANDLE handle_;
+};
+
+class Win32File final : public TPictureFile {
+ public:
+  Win32File(FileHandle file, std::uint64_t size) : file_(std::move(file)), size_(size) {}
+
+  std::uint64_t Size() const override { return size_; }
+
+  std::size_t Read(std::span<std::uint8_t> into) override {
+    // ReadFile counts in 32 bits.
+    const auto wanted = static_cast<DWORD>(std::min<std::size_t>(into.size(), 1 << 20));
+    DWORD got = 0;
+    if (!ReadFile(file_.Get(), into.data(), wanted, &got, nullptr)) {
+      throw std::runtime_error(win32::SystemMessage(GetLastError()));
+    }
+    return got;
+  }
+
+ private:
+  FileHandle file_;
+  std::uint64_t size_;
 };
 
 // The message names the file in full. The reason comes first, before
@@ -49,31 +72,20 @@ std::string FullPath(const std::string& path) {
   }
 }
 
-std::vector<std::uint8_t> ReadRegularFile(const std::string& path, std::size_t limit) {
+std::unique_ptr<TPictureFile> OpenRegularFile(const std::string& path) {
   using win32::SystemMessage;
-  const FileHandle file(CreateFileW(win32::Widen(path).c_str(), GENERIC_READ,
-                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  FileHandle file(CreateFileW(win32::Widen(path).c_str(), GENERIC_READ,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (file.Get() == INVALID_HANDLE_VALUE) Refuse(path, SystemMessage(GetLastError()));
   if (GetFileType(file.Get()) != FILE_TYPE_DISK) Refuse(path, "Not a regular file");
   LARGE_INTEGER size{};
   if (!GetFileSizeEx(file.Get(), &size)) Refuse(path, SystemMessage(GetLastError()));
+  return std::make_unique<Win32File>(std::move(file), static_cast<std::uint64_t>(size.QuadPart));
+}
 
-  const auto fileSize = static_cast<std::uint64_t>(size.QuadPart);
-  std::vector<std::uint8_t> bytes(fileSize > limit ? limit + 1
-                                                   : static_cast<std::size_t>(fileSize));
-  std::size_t filled = 0;
-  while (filled < bytes.size()) {
-    const auto wanted = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - filled, 1 << 20));
-    DWORD got = 0;
-    if (!ReadFile(file.Get(), bytes.data() + filled, wanted, &got, nullptr)) {
-      throw std::runtime_error(SystemMessage(GetLastError()));
-    }
-    if (got == 0) break;  // the file shrank while we read it
-    filled += got;
-  }
-  bytes.resize(filled);
-  return bytes;
+std::vector<std::uint8_t> ReadRegularFile(const std::string& path, std::size_t limit) {
+  return ReadWhole(*OpenRegularFile(path), limit);
 }
 
 }  // namespace forms

@@ -37,6 +37,27 @@ class FakeHost final : public forms::TFormHost {
   AccessibleNews& news_;
 };
 
+// A file held in memory. It gives at most a few hundred bytes a read, as a
+// system may, and it may have shrunk since it was opened: it then ends at
+// `length` while still claiming its old size.
+class MemoryFile final : public forms::TPictureFile {
+ public:
+  MemoryFile(const std::vector<std::uint8_t>& bytes, std::size_t length)
+      : bytes_(bytes), length_(std::min(length, bytes.size())) {}
+  std::uint64_t Size() const override { return bytes_.size(); }
+  std::size_t Read(std::span<std::uint8_t> into) override {
+    const std::size_t got = std::min({into.size(), length_ - at_, std::size_t{300}});
+    std::copy_n(bytes_.begin() + static_cast<std::ptrdiff_t>(at_), got, into.begin());
+    at_ += got;
+    return got;
+  }
+
+ private:
+  const std::vector<std::uint8_t>& bytes_;
+  std::size_t length_;
+  std::size_t at_ = 0;
+};
+
 class FakeApplication final : public forms::TApplication {
  public:
   FakeApplication() : TApplication("Fake") {}
@@ -45,6 +66,7 @@ class FakeApplication final : public forms::TApplication {
   std::vector<forms::Rect> invalidated;
   AccessibleNews accessibleNews;  // what the form told assistive tools had changed
   std::map<std::string, std::vector<std::uint8_t>> files;  // the picture files there are
+  std::map<std::string, std::size_t> shrunk;               // files cut to this length once opened
   std::vector<std::vector<std::uint8_t>> decoded;          // every file given to the decoder
 
  protected:
@@ -56,12 +78,12 @@ class FakeApplication final : public forms::TApplication {
     errorBoxes.push_back(title + ": " + message);
   }
   // Files are named as given; the decoder is the library's own.
-  std::vector<std::uint8_t> ReadPictureFile(const std::string& path, std::size_t limit) override {
+  std::unique_ptr<forms::TPictureFile> OpenPictureFile(const std::string& path) override {
     const auto file = files.find(path);
     if (file == files.end()) throw forms::CannotOpenFile(path, "No such file or directory");
-    const std::vector<std::uint8_t>& bytes = file->second;
-    return {bytes.begin(),
-            bytes.begin() + static_cast<std::ptrdiff_t>(std::min(bytes.size(), limit + 1))};
+    const auto cut = shrunk.find(path);
+    return std::make_unique<MemoryFile>(file->second,
+                                        cut == shrunk.end() ? file->second.size() : cut->second);
   }
   forms::TPicture DecodePicture(std::span<const std::uint8_t> file) override {
     decoded.emplace_back(file.begin(), file.end());

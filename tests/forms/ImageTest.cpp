@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 // A picture control repaints only when what it shows changes: the window
 // reads its pictures again at every event, and most come back as they were.
-// A file it loads reaches the front end's decoder only once it passed the
-// check, and a file it cannot load leaves the picture it had.
+// A file it loads shows as the whole file decodes, though plain 24-bit pixels
+// are converted as they are read; any other file reaches the front end's
+// decoder only once it passed the check; a file it cannot load leaves the
+// picture it had.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -93,24 +95,65 @@ Pixels PixelsOf(const TImage& image) {
   return {image.Picture().Pixels().begin(), image.Picture().Pixels().end()};
 }
 
-TEST(LoadFromFile, ShowsTheFileAsTheFrontEndDecodedIt) {
+// The file with `gap` bytes between its headers and its pixels.
+Bytes WithBytesBeforeThePixels(Bytes file, std::uint8_t gap) {
+  file.insert(file.begin() + 54, gap, 0xEE);
+  file[2] = static_cast<std::uint8_t>(file[2] + gap);  // the file's size, small enough
+  file[10] = static_cast<std::uint8_t>(file[10] + gap);
+  return file;
+}
+
+// Wide enough that its pixels take several reads.
+bitmap_writer::Bitmap Large() {
+  bitmap_writer::Bitmap large{.width = 700, .height = 100};
+  for (std::uint32_t i = 0; i < 700 * 100; ++i) large.values.push_back(i * 2654435761u >> 8);
+  return large;
+}
+
+struct Load {
+  const char* name;
+  Bytes file;
+  bool decodedByTheFrontEnd;  // or converted by the library as it read the file
+};
+
+void PrintTo(const Load& c, std::ostream* out) { *out << c.name; }
+
+const Load Loads[] = {
+    {"Plain", FileOf(TrueColour), false},
+    {"PlainTopDown", FileOf(sample_bitmaps::TopDown(TrueColour)), false},
+    {"PlainUnderTheOldHeader", bitmap_writer::CoreFileOf(TrueColour), false},
+    {"PlainWithBytesBeforeThePixels", WithBytesBeforeThePixels(FileOf(TrueColour), 100), false},
+    {"PlainInSeveralReads", FileOf(Large()), false},
+    {"EightBits", FileOf(sample_bitmaps::Indexed), true},
+    {"ThirtyTwoBits", FileOf(sample_bitmaps::WithBits(TrueColour, 32)), true},
+};
+
+class LoadTest : public ::testing::TestWithParam<Load> {};
+
+TEST_P(LoadTest, ShowsThePixelsTheWholeFileDecodesTo) {
+  const Load& c = GetParam();
   FakeApplication application;
   ImagesForm* form = nullptr;
   application.CreateForm(form);
-  application.files[FeyFile] = FileOf(TrueColour);
+  application.files[FeyFile] = c.file;
   application.invalidated.clear();
 
   form->plain.LoadFromFile(FeyFile);
-  EXPECT_EQ(application.decoded, std::vector<Bytes>{FileOf(TrueColour)});
-  EXPECT_EQ(PixelsOf(form->plain), SeenPixels(TrueColour));
+  EXPECT_EQ(application.decoded,
+            c.decodedByTheFrontEnd ? std::vector<Bytes>{c.file} : std::vector<Bytes>{});
+  EXPECT_EQ(form->plain.Picture(), forms::DecodeBmp(c.file));
   EXPECT_EQ(application.invalidated, std::vector<Rect>{form->plain.Bounds()});
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, LoadTest, ::testing::ValuesIn(Loads),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 struct RefusedLoad {
   const char* name;
   std::optional<Bytes> file;  // none: there is no such file
   bool decoded;               // whether the decoder saw it before it was refused
   const char* error;
+  std::optional<std::size_t> shrunkTo = {};  // where the file ends once opened
 };
 
 void PrintTo(const RefusedLoad& c, std::ostream* out) { *out << c.name; }
@@ -121,6 +164,11 @@ const RefusedLoad RefusedLoads[] = {
     {"NotABitmap", Patched(FileOf(TrueColour), 0, {'M', 'B'}), false, "Bitmap image is not valid"},
     {"TruncatedPixels", Cut(FileOf(TrueColour), FileOf(TrueColour).size() - 1), false,
      "Bitmap image is not valid"},
+    {"PlainPixelsCutWhileRead", FileOf(Large()), false, "Bitmap image is not valid",
+     FileOf(Large()).size() - 1},
+    {"PixelsCutWhileRead", FileOf(sample_bitmaps::Indexed), false, "Bitmap image is not valid",
+     FileOf(sample_bitmaps::Indexed).size() - 1},
+    {"HeadersCutWhileRead", FileOf(TrueColour), false, "Bitmap image is not valid", 40},
     // The check lets two colour planes by; the decoder does not.
     {"RefusedByTheDecoder", Patched(FileOf(TrueColour), 26, {2}), true,
      "Bitmap image is not valid"},
@@ -134,6 +182,7 @@ TEST_P(RefusedLoadTest, ReachesTheDecoderOnlyPastTheCheckAndKeepsTheOldPicture) 
   ImagesForm* form = nullptr;
   application.CreateForm(form);
   if (c.file) application.files[FeyFile] = *c.file;
+  if (c.shrunkTo) application.shrunk[FeyFile] = *c.shrunkTo;
   form->plain.SetPicture({1, 1, {Red}});
   application.invalidated.clear();
 

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: MIT
+// An open picture file, read from its start onwards. Each front end opens
+// files its own way; loading reads only as much as the picture needs.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace forms {
+
+class TPictureFile {
+ public:
+  virtual ~TPictureFile() = default;
+
+  // The file's size when it was opened; it may shrink or grow while it is read.
+  virtual std::uint64_t Size() const = 0;
+  // Reads up to `into.size()` bytes from where the last read stopped and
+  // says how many it read: 0 only at the end of the file. Throws
+  // std::runtime_error with the system's reason when the read fails.
+  virtual std::size_t Read(std::span<std::uint8_t> into) = 0;
+};
+
+// Reads on until `bytes` holds `size` bytes or the file ends.
+void ReadUpTo(TPictureFile& file, std::vector<std::uint8_t>& bytes, std::size_t size);
+
+// The file from its start, but no more than `limit` + 1 bytes, so that a
+// caller can tell a file that is too large.
+std::vector<std::uint8_t> ReadWhole(TPictureFile& file, std::size_t limit);
+
+}  // namespace forms
