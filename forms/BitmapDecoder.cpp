@@ -216,8 +216,8 @@ bool KnownHeader(const BitmapLayout& layout) {
   }
 }
 
-// What one read asks for: enough rows to make few system calls, few enough
-// that the buffer stays small.
+// What one read asks for: enough rows for few system calls, few enough that
+// the buffer stays small.
 constexpr std::size_t ReadPieceBytes = 64 * 1024;
 
 }  // namespace
@@ -230,27 +230,31 @@ bool PlainTrueColour(const BitmapLayout& layout) {
 TPicture ReadPlainTrueColour(TPictureFile& file, const BitmapLayout& layout,
                              std::vector<std::uint8_t> start) {
   assert(PlainTrueColour(layout) && "a plain file whose headers passed the check");
+  const std::size_t stride = PlainStride(layout);
+  const auto height = static_cast<std::size_t>(layout.height);
+  const std::size_t pieceRows = std::clamp<std::size_t>(ReadPieceBytes / stride, 1, height);
+  std::vector<std::uint8_t> piece(pieceRows * stride);
+
   // The pixels start after any bytes between them and the headers, or within what was read.
-  std::vector<std::uint8_t> piece;
+  std::size_t held = 0;  // bytes of the next rows already in the piece
   if (start.size() < layout.pixelsAt) {
     ReadUpTo(file, start, layout.pixelsAt);
     Require(start.size() == layout.pixelsAt);
   } else {
-    piece.assign(start.begin() + static_cast<std::ptrdiff_t>(layout.pixelsAt), start.end());
+    held = std::min(start.size() - layout.pixelsAt, piece.size());
+    std::copy_n(start.begin() + static_cast<std::ptrdiff_t>(layout.pixelsAt), held, piece.begin());
   }
 
   PixelRows rows(layout);
-  const std::size_t stride = PlainStride(layout);
-  const auto height = static_cast<std::size_t>(layout.height);
-  const std::size_t rowsPerPiece = std::clamp<std::size_t>(ReadPieceBytes / stride, 1, height);
-  for (std::size_t first = 0; first < height; first += rowsPerPiece) {
-    const std::size_t count = std::min(rowsPerPiece, height - first);
-    ReadUpTo(file, piece, count * stride);
-    Require(piece.size() >= count * stride);  // more only when the pixels end what was read first
+  for (std::size_t first = 0; first < height; first += pieceRows) {
+    const std::size_t count = std::min(pieceRows, height - first);
+    const std::size_t wanted = count * stride;
+    if (held < wanted) held += ReadFully(file, std::span(piece).subspan(held, wanted - held));
+    Require(held >= wanted);
     for (std::size_t i = 0; i < count; ++i) {
       ConvertPlainRow(piece.data() + i * stride, rows.Row(static_cast<int>(first + i)));
     }
-    piece.clear();
+    held = 0;
   }
   return std::move(rows).Picture();
 }

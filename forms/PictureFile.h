@@ -22,6 +22,9 @@ class TPictureFile {
   virtual std::size_t Read(std::span<std::uint8_t> into) = 0;
 };
 
+// Reads on until `into` is full or the file ends; says how much it read.
+std::size_t ReadFully(TPictureFile& file, std::span<std::uint8_t> into);
+
 // Reads on until `bytes` holds `size` bytes or the file ends.
 void ReadUpTo(TPictureFile& file, std::vector<std::uint8_t>& bytes, std::size_t size);
 
