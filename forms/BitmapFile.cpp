@@ -69,17 +69,17 @@ void CheckRunLengths(std::span<const std::uint8_t> stream, std::int64_t width, s
 
 static_assert(BitmapHeadersBytes == FileHeaderSize + LargestHeaderSize);
 
-BitmapLayout CheckBitmapHeader(std::span<const std::uint8_t> file, std::uint64_t fileSize) {
+BitmapLayout CheckBitmapHeader(std::span<const std::uint8_t> start, std::uint64_t fileSize) {
   using enum BitmapCompression;
-  Require(file.size() >= FileHeaderSize + CoreHeaderSize && file[0] == 'B' && file[1] == 'M');
+  Require(start.size() >= FileHeaderSize + CoreHeaderSize && start[0] == 'B' && start[1] == 'M');
   Require(fileSize <= MaxBitmapFileBytes);
   BitmapLayout layout;
-  layout.pixelsAt = Read32(file, 10);
-  layout.headerSize = Read32(file, FileHeaderSize);
+  layout.pixelsAt = Read32(start, 10);
+  layout.headerSize = Read32(start, FileHeaderSize);
   const std::size_t headerSize = layout.headerSize;
   const bool core = layout.Core();
   Require(core || (headerSize >= InfoHeaderSize && headerSize <= LargestHeaderSize));
-  Require(file.size() >= FileHeaderSize + headerSize);
+  Require(start.size() >= FileHeaderSize + headerSize);
 
   std::int64_t width = 0;
   std::int64_t height = 0;
@@ -87,17 +87,17 @@ BitmapLayout CheckBitmapHeader(std::span<const std::uint8_t> file, std::uint64_t
   std::uint32_t compression = 0;
   std::uint32_t coloursUsed = 0;
   if (core) {
-    width = Read16(file, 18);
-    height = Read16(file, 20);
-    layout.planes = static_cast<int>(Read16(file, 22));
-    bitCount = Read16(file, 24);
+    width = Read16(start, 18);
+    height = Read16(start, 20);
+    layout.planes = static_cast<int>(Read16(start, 22));
+    bitCount = Read16(start, 24);
   } else {
-    width = static_cast<std::int32_t>(Read32(file, 18));
-    height = static_cast<std::int32_t>(Read32(file, 22));
-    layout.planes = static_cast<int>(Read16(file, 26));
-    bitCount = Read16(file, 28);
-    compression = Read32(file, 30);
-    coloursUsed = Read32(file, 46);
+    width = static_cast<std::int32_t>(Read32(start, 18));
+    height = static_cast<std::int32_t>(Read32(start, 22));
+    layout.planes = static_cast<int>(Read16(start, 26));
+    bitCount = Read16(start, 28);
+    compression = Read32(start, 30);
+    coloursUsed = Read32(start, 46);
   }
   const bool topDown = height < 0;
   if (topDown) height = -height;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // A decoded picture: its size and its pixels, independent of any toolkit.
-// Decoding is the front end's job; this type only holds and keys pixels.
+// The loader or the front end decodes; this type only holds and keys pixels.
 #pragma once
 
 #include <cstdint>

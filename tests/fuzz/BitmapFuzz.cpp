@@ -4,7 +4,8 @@
 // plain 24-bit pictures. Every input must be refused or decoded without a
 // crash, whatever Qt decodes must come out opaque and survive keying out its
 // transparent colour, and a file that both decoders take must give the same
-// picture from each.
+// picture from each. A plain file the loader converts as it reads it must
+// come out as our decoder makes it of the whole file.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -13,12 +14,15 @@
 #include <optional>
 #include <span>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "forms/BitmapDecoder.h"
 #include "forms/BitmapFile.h"
 #include "forms/Picture.h"
 #include "forms/Platform.h"
 #include "forms/qt/QtBitmaps.h"
+#include "tests/support/MemoryFile.h"
 
 namespace {
 
@@ -32,15 +36,30 @@ std::optional<forms::TPicture> Decoded(std::span<const std::uint8_t> file, Decod
   }
 }
 
-void Differ(const forms::TPicture& qt, const forms::TPicture& ours) {
-  std::fprintf(stderr, "the decoders differ: Qt %dx%d, ours %dx%d\n", qt.Width(), qt.Height(),
-               ours.Width(), ours.Height());
-  if (qt.Width() == ours.Width() && qt.Height() == ours.Height()) {
-    for (int y = 0; y < qt.Height(); ++y) {
-      for (int x = 0; x < qt.Width(); ++x) {
-        if (qt.At(x, y) != ours.At(x, y)) {
-          std::fprintf(stderr, "first at %d,%d: Qt %08X, ours %08X\n", x, y, qt.At(x, y),
-                       ours.At(x, y));
+// The picture as the loader reads a plain file, piece by piece; none for any other kind.
+std::optional<forms::TPicture> ReadAsLoaded(std::span<const std::uint8_t> bytes) {
+  try {
+    MemoryFile file(bytes);
+    std::vector<std::uint8_t> start;
+    forms::ReadUpTo(file, start, forms::BitmapHeadersBytes);
+    const forms::BitmapLayout layout = forms::CheckBitmapHeader(start, file.Size());
+    if (!forms::PlainTrueColour(layout)) return std::nullopt;
+    return forms::ReadPlainTrueColour(file, layout, std::move(start));
+  } catch (const std::runtime_error&) {
+    return std::nullopt;
+  }
+}
+
+void Differ(const char* firstName, const forms::TPicture& first, const char* secondName,
+            const forms::TPicture& second) {
+  std::fprintf(stderr, "%s and %s differ: %dx%d, %dx%d\n", firstName, secondName, first.Width(),
+               first.Height(), second.Width(), second.Height());
+  if (first.Width() == second.Width() && first.Height() == second.Height()) {
+    for (int y = 0; y < first.Height(); ++y) {
+      for (int x = 0; x < first.Width(); ++x) {
+        if (first.At(x, y) != second.At(x, y)) {
+          std::fprintf(stderr, "first at %d,%d: %08X, %08X\n", x, y, first.At(x, y),
+                       second.At(x, y));
           std::abort();
         }
       }
@@ -56,7 +75,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::span<const std::uint8_t> file(data, size);
   std::optional<forms::TPicture> qt = Decoded(file, forms::qt::ReadWithQt);
   const std::optional<forms::TPicture> ours = Decoded(file, forms::DecodeBmp);
-  if (qt && ours && !(*qt == *ours)) Differ(*qt, *ours);
+  if (qt && ours && !(*qt == *ours)) Differ("Qt", *qt, "our decoder", *ours);
+  const std::optional<forms::TPicture> loaded = ReadAsLoaded(file);
+  // Each takes a plain file exactly when the other does.
+  if (loaded.has_value() != (ours && forms::PlainTrueColour(forms::CheckBitmapFile(file)))) {
+    std::abort();
+  }
+  if (loaded && !(*loaded == *ours)) Differ("the loader", *loaded, "our decoder", *ours);
   if (!qt) return 0;
   // Qt writes every pixel it decodes opaque: one that is not is memory the
   // decoder never wrote, so the check let through a file short of pixels.
