@@ -4,14 +4,16 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QIcon>
-#include <QImageReader>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QScreen>
 #include <cmath>
 #include <stdexcept>
 
+#include "forms/Platform.h"
 #include "forms/ScreenPlacement.h"
 #include "forms/qt/QtAccessibility.h"
 #include "forms/qt/QtCanvas.h"
@@ -29,21 +31,29 @@ MouseButton ToButton(const QMouseEvent& event) {
   return event.button() == Qt::LeftButton ? MouseButton::Left : MouseButton::Other;
 }
 
-// Read as PNG outright: letting Qt detect the format would first load every
-// image format plugin, which costs more than the rest of starting up. A
-// missing or broken size is a build fault.
+// Each size a keyed bitmap, read as our pictures are: Qt's image reader, at
+// its first use, looks through every image format plugin installed, which
+// costs more than drawing the whole window. A missing or broken size is a
+// build fault.
 QIcon BuiltInIcon(const std::string& name) {
   QIcon icon;
   for (int size : {16, 32, 48}) {
-    QFile resource(QStringLiteral(":/icons/%1-%2.png").arg(QString::fromStdString(name)).arg(size));
+    QFile resource(QStringLiteral(":/icons/%1-%2.bmp").arg(QString::fromStdString(name)).arg(size));
     if (!resource.open(QIODevice::ReadOnly)) {
       throw std::logic_error("built-in icon " + name + " is missing");
     }
-    QImageReader reader(&resource, "PNG");
-    reader.setAutoDetectImageFormat(false);
-    const QImage image = reader.read();
-    if (image.isNull()) throw std::logic_error("built-in icon " + name + " is unreadable");
-    icon.addPixmap(QPixmap::fromImage(image));
+    const QByteArray bytes = resource.readAll();
+    TPicture picture;
+    try {
+      picture = DecodeBitmap({reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                              static_cast<std::size_t>(bytes.size())});
+    } catch (const std::runtime_error&) {
+      throw std::logic_error("built-in icon " + name + " is unreadable");
+    }
+    picture.MakeTransparent();
+    const QImage view(reinterpret_cast<const uchar*>(picture.Pixels().data()), picture.Width(),
+                      picture.Height(), picture.Width() * 4, QImage::Format_ARGB32_Premultiplied);
+    icon.addPixmap(QPixmap::fromImage(view));
   }
   return icon;
 }

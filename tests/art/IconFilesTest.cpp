@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The program icon: three PNG sizes with clean 1-bit transparency, and one .ico holding all three.
+// The program icon: three PNG sizes with clean 1-bit transparency, the same three as keyed
+// bitmaps for the window, and one .ico holding all three.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -33,6 +34,28 @@ TEST_P(IconPng, IsSquareOfItsSizeWithBinaryAlpha) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachSize, IconPng, ::testing::Values(16, 32, 48));
+
+class IconBitmap : public ::testing::TestWithParam<int> {};
+
+// Keyed by its bottom-left colour, as the window shows it.
+TEST_P(IconBitmap, ShowsThePngIconOnceKeyed) {
+  const std::string name = "app/icons/vandrel-" + std::to_string(GetParam());
+  const QImage png(QString::fromStdString(sourcePath(name + ".png").string()));
+  const QImage bitmap(QString::fromStdString(sourcePath(name + ".bmp").string()));
+  ASSERT_FALSE(png.isNull());
+  ASSERT_FALSE(bitmap.isNull());
+  ASSERT_EQ(bitmap.size(), png.size());
+  const QRgb key = bitmap.pixel(0, bitmap.height() - 1);
+  for (int y = 0; y < png.height(); ++y) {
+    for (int x = 0; x < png.width(); ++x) {
+      const QRgb shown = bitmap.pixel(x, y) == key ? qRgba(0, 0, 0, 0) : bitmap.pixel(x, y);
+      const QRgb drawn = qAlpha(png.pixel(x, y)) == 0 ? qRgba(0, 0, 0, 0) : png.pixel(x, y);
+      EXPECT_EQ(shown, drawn) << "at " << x << "," << y;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachSize, IconBitmap, ::testing::Values(16, 32, 48));
 
 TEST(IconIco, HoldsThe16_32And48PixelImages) {
   const std::vector<std::uint8_t> bytes = readBytes(sourcePath("app/icons/vandrel.ico"));

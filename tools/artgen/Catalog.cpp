@@ -10,6 +10,8 @@
 #include "Decorations.h"
 #include "IcoWriter.h"
 #include "Icon.h"
+#include "Keying.h"
+#include "Palette.h"
 #include "PngWriter.h"
 #include "Portraits.h"
 
@@ -54,11 +56,16 @@ bool writeArtwork(const std::filesystem::path& root) {
   for (const NamedBitmap& bitmap : allBitmaps())
     ok = writeFile(root / bitmap.path, encodeBmp(bitmap.image)) && ok;
 
+  // The PNGs are the desktop's; the window shows the same icon keyed, as a bitmap its own loader
+  // reads, so that starting needs no image reader of the toolkit's.
   std::vector<QImage> icons;
   for (const int size : IconSizes) {
     icons.push_back(renderIcon(size));
-    const std::string name = "vandrel-" + std::to_string(size) + ".png";
-    ok = writeFile(root / "app/icons" / name, encodePng(icons.back())) && ok;
+    const std::string name = "vandrel-" + std::to_string(size);
+    ok = writeFile(root / "app/icons" / (name + ".png"), encodePng(icons.back())) && ok;
+    ok = writeFile(root / "app/icons" / (name + ".bmp"),
+                   encodeBmp(flattenWithKey(icons.back(), MagentaKey))) &&
+         ok;
   }
   ok = writeFile(root / "app/icons/vandrel.ico", encodeIco(icons)) && ok;
   return ok;
