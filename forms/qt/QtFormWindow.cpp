@@ -53,7 +53,8 @@ QIcon BuiltInIcon(const std::string& name) {
     picture.MakeTransparent();
     const QImage view(reinterpret_cast<const uchar*>(picture.Pixels().data()), picture.Width(),
                       picture.Height(), picture.Width() * 4, QImage::Format_ARGB32_Premultiplied);
-    icon.addPixmap(QPixmap::fromImage(view));
+    // A pixmap would share the view's pixels, which go with the picture.
+    icon.addPixmap(QPixmap::fromImage(view.copy()));
   }
   return icon;
 }

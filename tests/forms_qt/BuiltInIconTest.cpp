@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: MIT
-// A form's icon comes from the program's resources in each of its sizes; a
-// missing or broken one stops the window as it is made, at start, as a
-// missing built-in bitmap does.
+// A form's icon comes from the program's resources in each of its sizes and
+// shows as the desktop's icon does; a missing or broken one stops the window
+// as it is made, at start, as a missing built-in bitmap does.
 #include <gtest/gtest.h>
 
 #include <QIcon>
+#include <QImage>
 #include <QList>
 #include <QSize>
 #include <QWidget>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "forms/qt/QtApplication.h"
 
@@ -24,6 +26,24 @@ struct IconForm final : forms::TForm {
     Icon = nextIcon;
   }
 };
+
+// The desktop's icon of that size, drawn from the same art.
+QImage DesktopIcon(int size) {
+  return QImage(QStringLiteral(VANDREL_SOURCE_DIR "/app/icons/vandrel-%1.png").arg(size));
+}
+
+// Each pixel as seen: a transparent one is transparent whatever its colour.
+std::vector<QRgb> Seen(const QImage& image) {
+  std::vector<QRgb> pixels;
+  const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < argb.height(); ++y) {
+    for (int x = 0; x < argb.width(); ++x) {
+      const QRgb pixel = argb.pixel(x, y);
+      pixels.push_back(qAlpha(pixel) == 0 ? 0 : pixel);
+    }
+  }
+  return pixels;
+}
 
 struct IconCase {
   const char* icon;
@@ -56,8 +76,12 @@ TEST_P(BuiltInIconTest, TheWindowShowsTheIconOrIsNotMade) {
   }
   EXPECT_EQ(failure, GetParam().failure);
   if (failure.empty()) {
-    EXPECT_EQ(forms::qt::QtApplication::WindowOf(*form).windowIcon().availableSizes(),
-              GetParam().sizes);
+    const QIcon shown = forms::qt::QtApplication::WindowOf(*form).windowIcon();
+    EXPECT_EQ(shown.availableSizes(), GetParam().sizes);
+    for (const QSize& size : GetParam().sizes) {
+      EXPECT_EQ(Seen(shown.pixmap(size).toImage()), Seen(DesktopIcon(size.width())))
+          << size.width() << " pixels";
+    }
   }
 }
 
