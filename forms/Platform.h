@@ -27,8 +27,9 @@
 // its application object alone, so it links no front end. Loading a picture
 // file (TApplication::LoadBitmapFile) opens the file, checks its headers and
 // reads plain 24-bit pixels itself; any other kind it reads whole, checks
-// (CheckBitmapFile) and only then hands to DecodeBitmap. The window calls BuiltInBitmap,
-// and so needs a front end wherever it is linked, as a program does.
+// (CheckBitmapFile) and only then hands to DecodeBitmap. The window calls
+// BuiltInBitmap, and so needs a front end wherever it is linked, as a program
+// does.
 #pragma once
 
 #include <cstddef>
