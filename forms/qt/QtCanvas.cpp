@@ -16,6 +16,11 @@ QColor ToQColor(SystemColor color) {
   return {};
 }
 
+QImage ViewOf(const TPicture& picture) {
+  return QImage(reinterpret_cast<const uchar*>(picture.Pixels().data()), picture.Width(),
+                picture.Height(), picture.Width() * 4, QImage::Format_ARGB32_Premultiplied);
+}
+
 void QtCanvas::Fill(const Rect& area, SystemColor color) {
   painter_.fillRect(QRect(area.left, area.top, area.width, area.height), ToQColor(color));
 }
@@ -23,10 +28,7 @@ void QtCanvas::Fill(const Rect& area, SystemColor color) {
 void QtCanvas::Draw(Point at, const TPicture& picture, const Rect& clip) {
   const Rect visible = clip.Intersected({at.x, at.y, picture.Width(), picture.Height()});
   if (visible.Empty()) return;
-  // A view of the picture's own pixels: nothing is copied or converted.
-  const QImage view(reinterpret_cast<const uchar*>(picture.Pixels().data()), picture.Width(),
-                    picture.Height(), picture.Width() * 4, QImage::Format_ARGB32_Premultiplied);
-  painter_.drawImage(QPoint(visible.left, visible.top), view,
+  painter_.drawImage(QPoint(visible.left, visible.top), ViewOf(picture),
                      QRect(visible.left - at.x, visible.top - at.y, visible.width, visible.height));
 }
 

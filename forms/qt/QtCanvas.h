@@ -2,6 +2,7 @@
 // Paints a form through a QPainter.
 #pragma once
 
+#include <QImage>
 #include <QPainter>
 
 #include "forms/Canvas.h"
@@ -10,6 +11,10 @@
 namespace forms::qt {
 
 QColor ToQColor(SystemColor color);
+
+// The picture's own pixels as an image: nothing is copied or converted, so the
+// image must not outlive the picture.
+QImage ViewOf(const TPicture& picture);
 
 class QtCanvas final : public TCanvas {
  public:

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QIcon>
-#include <QImage>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -51,10 +50,8 @@ QIcon BuiltInIcon(const std::string& name) {
       throw std::logic_error("built-in icon " + name + " is unreadable");
     }
     picture.MakeTransparent();
-    const QImage view(reinterpret_cast<const uchar*>(picture.Pixels().data()), picture.Width(),
-                      picture.Height(), picture.Width() * 4, QImage::Format_ARGB32_Premultiplied);
     // A pixmap would share the view's pixels, which go with the picture.
-    icon.addPixmap(QPixmap::fromImage(view.copy()));
+    icon.addPixmap(QPixmap::fromImage(ViewOf(picture).copy()));
   }
   return icon;
 }
