@@ -8,6 +8,8 @@
 namespace artgen {
 
 inline constexpr std::array<int, 3> IconSizes{16, 32, 48};
+// The web page's installable icons, for the manifest only.
+inline constexpr std::array<int, 2> WebIconSizes{192, 512};
 
 // Outside the disc the alpha is 0, inside 255; no partial alpha.
 QImage renderIcon(int size);
