@@ -144,7 +144,12 @@
     }];
     Module.postRun = [function() {
       boot.remove();
-      if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(function() {});
+      if (!('serviceWorker' in navigator)) return;
+      // A page the worker already serves asks whether a new build has come.
+      var served = !!navigator.serviceWorker.controller;
+      navigator.serviceWorker.register('sw.js').then(function(registration) {
+        if (served) return registration.update();
+      }).catch(function() {});
     }];
     var element = document.createElement('script');
     element.src = URL.createObjectURL(new Blob([script], {type: 'text/javascript'}));

@@ -12,13 +12,15 @@ function Absolute(name) {
   return new URL(name, self.registration.scope).href;
 }
 
-// The page has put what it fetched itself already; fetch only the rest.
+// The page has put what it fetched itself already; fetch only the rest. A
+// name with a hash is never stale, so the browser's own copy will do.
 self.addEventListener('install', event => {
   event.waitUntil((async () => {
     const cache = await caches.open(CACHE);
     for (const name of FILES) {
-      if (name === 'index.html' || !(await cache.match(Absolute(name)))) {
-        await cache.add(new Request(Absolute(name), {cache: 'reload'}));
+      const page = name === 'index.html';
+      if (page || !(await cache.match(Absolute(name)))) {
+        await cache.add(new Request(Absolute(name), {cache: page ? 'no-cache' : 'force-cache'}));
       }
     }
     await self.skipWaiting();
@@ -40,7 +42,8 @@ self.addEventListener('fetch', event => {
   const request = event.request;
   if (request.method !== 'GET') return;
   if (request.mode === 'navigate') {
-    event.respondWith(fetch(request).catch(async () =>
+    // Asked of the server each time, so that a new build shows at once.
+    event.respondWith(fetch(request.url, {cache: 'no-cache'}).catch(async () =>
         (await caches.match(Absolute('index.html'))) || Response.error()));
     return;
   }

@@ -1,14 +1,17 @@
 # SPDX-License-Identifier: MIT
-"""A static site served on loopback and Debian's Chromium, headless, driven
-over the DevTools protocol. Both are started here and stopped by the caller's
-`with`: the server is a thread of this process, the browser a child process
-stopped by its pid. Ports are chosen free by the system."""
+"""A static site served on loopback, and Debian's Chromium or Firefox ESR,
+headless, behind one driver: Chromium over the DevTools protocol, Firefox over
+WebDriver BiDi. Scenarios use only the methods of `Driver`, so each is written
+once for both. The server is a thread of this process, the browser a child
+process stopped by its pid; ports are chosen free by the system."""
 
 import base64
 import functools
 import http.server
 import json
+import math
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -19,20 +22,33 @@ import urllib.request
 
 import websocket
 
-CHROMIUM = "/usr/bin/chromium"
-
-
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    def log_message(self, *args):
-        pass
-
 
 class Site:
-    """The folder served at http://127.0.0.1:<port>/ for as long as the `with` lasts."""
+    """A folder served at http://127.0.0.1:<port>/ for as long as the `with` lasts. It counts
+    the bytes of every body it sends, and can be pointed at another folder at the same address."""
 
     def __init__(self, folder):
-        handler = functools.partial(QuietHandler, directory=folder)
-        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        self.folder = folder
+        self.sent = 0
+        self.requests = []  # (path, bytes sent)
+        self.lock = threading.Lock()
+        site = self
+
+        class Handler(http.server.SimpleHTTPRequestHandler):
+            def __init__(self, *args, **kwargs):
+                super().__init__(*args, directory=site.folder, **kwargs)
+
+            def copyfile(self, source, destination):
+                body = source.read()
+                with site.lock:
+                    site.sent += len(body)
+                    site.requests.append((self.path, len(body)))
+                destination.write(body)
+
+            def log_message(self, *args):
+                pass
+
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
         self.url = f"http://127.0.0.1:{self.server.server_address[1]}/"
         self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
 
@@ -41,46 +57,55 @@ class Site:
         return self
 
     def __exit__(self, *exc):
-        self.server.shutdown()
-        self.server.server_close()
+        self.stop()
+
+    def stop(self):
+        """From here on nothing answers at the address."""
+        if self.thread.is_alive():
+            self.server.shutdown()
+            self.server.server_close()
 
 
-class Browser:
-    """One headless Chromium with a fresh profile, and a DevTools session on its page."""
+class Driver:
+    """What a scenario may ask of a browser. Positions are CSS pixels from the viewport's
+    top-left; a pointer is the mouse (left button) or one finger."""
 
-    def __init__(self, scale=1):
-        self.scale = scale
-        self.profile = tempfile.mkdtemp(prefix="vandrel-chromium-")
-        arguments = [CHROMIUM, "--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
-                     "--disable-background-networking", "--disable-component-update",
-                     "--disable-sync", "--no-default-browser-check", "--mute-audio",
-                     f"--user-data-dir={self.profile}", "--remote-debugging-address=127.0.0.1",
-                     "--remote-debugging-port=0", "about:blank"]
-        if os.geteuid() == 0:
-            arguments.insert(1, "--no-sandbox")  # Chromium's sandbox refuses to run as root
-        self.process = subprocess.Popen(arguments, stdin=subprocess.DEVNULL,
+    def navigate(self, url):
+        """Loads url and returns once its load event has fired."""
+        raise NotImplementedError
+
+    def evaluate(self, expression):
+        """The value of a JavaScript expression in the page, as JSON; promises are awaited."""
+        raise NotImplementedError
+
+    def set_viewport(self, width, height, scale=1, touch=False):
+        raise NotImplementedError
+
+    def pointer(self, steps, touch=False):
+        """Performs steps of ("move", x, y), ("down", x, y) and ("up", x, y) in order."""
+        raise NotImplementedError
+
+    def press_enter(self):
+        raise NotImplementedError
+
+    def screenshot_png(self):
+        raise NotImplementedError
+
+
+class Process:
+    """A browser started with a fresh profile, stopped by its pid at the end."""
+
+    def __init__(self, arguments, profile, environment=None):
+        self.profile = profile
+        self.process = subprocess.Popen(arguments, stdin=subprocess.DEVNULL, env=environment,
                                         stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-        self.socket = None
-        self.next_id = 0
-        self.events = []
 
-    def __enter__(self):
-        try:
-            self.socket = websocket.create_connection(self._page_socket(), timeout=30,
-                                                      suppress_origin=True)
-            self.send("Page.enable")
-            self.send("Runtime.enable")
-            # A screen of a known size and density, whatever the host's.
-            self.send("Emulation.setDeviceMetricsOverride", width=720, height=600,
-                      deviceScaleFactor=self.scale, mobile=False)
-        except BaseException:
-            self.__exit__()
-            raise
-        return self
+    def ended(self):
+        if self.process.poll() is None:
+            return None
+        return self.process.stderr.read().decode(errors="replace")[-2000:]
 
-    def __exit__(self, *exc):
-        if self.socket is not None:
-            self.socket.close()
+    def stop(self):
         if self.process.poll() is None:
             self.process.send_signal(signal.SIGTERM)
             try:
@@ -91,37 +116,26 @@ class Browser:
         self.process.stderr.close()
         shutil.rmtree(self.profile, ignore_errors=True)
 
-    def _page_socket(self):
-        # Chromium writes the port it took into the profile once it listens.
-        port_file = os.path.join(self.profile, "DevToolsActivePort")
-        deadline = time.monotonic() + 30
-        while not os.path.exists(port_file) or os.path.getsize(port_file) == 0:
-            if self.process.poll() is not None:
-                raise RuntimeError("chromium ended: " + self.process.stderr.read().decode()[-2000:])
-            if time.monotonic() > deadline:
-                raise RuntimeError("chromium opened no DevTools port")
-            time.sleep(0.05)
-        with open(port_file) as file:
-            port = int(file.readline())
-        while True:
-            with urllib.request.urlopen(f"http://127.0.0.1:{port}/json/list") as answer:
-                pages = [target for target in json.load(answer) if target["type"] == "page"]
-            if pages:
-                return pages[0]["webSocketDebuggerUrl"]
-            if time.monotonic() > deadline:
-                raise RuntimeError("chromium shows no page")
-            time.sleep(0.05)
 
-    def send(self, method, **params):
+class JsonSocket:
+    """Commands with ids over a WebSocket, and the events that arrive between their answers."""
+
+    def __init__(self, url):
+        self.socket = websocket.create_connection(url, timeout=60, suppress_origin=True)
+        self.next_id = 0
+        self.events = []
+
+    def command(self, message):
         self.next_id += 1
-        self.socket.send(json.dumps({"id": self.next_id, "method": method, "params": params}))
+        self.socket.send(json.dumps({"id": self.next_id, **message}))
         while True:
-            message = json.loads(self.socket.recv())
-            if message.get("id") == self.next_id:
-                if "error" in message:
-                    raise RuntimeError(f"{method}: {message['error']}")
-                return message.get("result", {})
-            self.events.append(message)
+            answer = json.loads(self.socket.recv())
+            if answer.get("id") == self.next_id:
+                if "error" in answer:
+                    raise RuntimeError(f"{message.get('method')}: {answer['error']} "
+                                       f"{answer.get('message', '')}")
+                return answer.get("result", {})
+            self.events.append(answer)
 
     def wait_event(self, method, timeout=30):
         deadline = time.monotonic() + timeout
@@ -132,27 +146,235 @@ class Browser:
             if time.monotonic() > deadline:
                 raise TimeoutError(method)
             self.socket.settimeout(max(0.01, deadline - time.monotonic()))
-            self.events.append(json.loads(self.socket.recv()))
+            try:
+                self.events.append(json.loads(self.socket.recv()))
+            except websocket.WebSocketTimeoutException:
+                pass
+            finally:
+                self.socket.settimeout(60)
+
+    def close(self):
+        self.socket.close()
+
+
+def wait_until(condition, what, timeout=30):
+    deadline = time.monotonic() + timeout
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise RuntimeError(what)
+        time.sleep(0.05)
+
+
+class Chromium(Driver):
+    """Debian's Chromium, headless, over the DevTools protocol."""
+
+    name = "chromium"
+
+    def __init__(self, scale=1):
+        self.scale = scale
+        profile = tempfile.mkdtemp(prefix="vandrel-chromium-")
+        arguments = ["/usr/bin/chromium", "--headless", "--disable-gpu", "--disable-quic",
+                     "--no-first-run", "--disable-background-networking",
+                     "--disable-component-update", "--disable-sync", "--no-default-browser-check",
+                     "--mute-audio", f"--user-data-dir={profile}",
+                     "--remote-debugging-address=127.0.0.1", "--remote-debugging-port=0",
+                     "about:blank"]
+        if os.geteuid() == 0:
+            arguments.insert(1, "--no-sandbox")  # Chromium's sandbox refuses to run as root
+        self.browser = Process(arguments, profile)
+        self.socket = None
+        self.held = False
+
+    def __enter__(self):
+        try:
+            self.socket = JsonSocket(self._page_socket())
+            self.send("Page.enable")
+            self.send("Runtime.enable")
+            # A screen of a known size and density, whatever the host's.
+            self.set_viewport(720, 600, self.scale)
+        except BaseException:
+            self.__exit__()
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        if self.socket is not None:
+            self.socket.close()
+        self.browser.stop()
+
+    def _page_socket(self):
+        # Chromium writes the port it took into the profile once it listens.
+        port_file = os.path.join(self.browser.profile, "DevToolsActivePort")
+
+        def port():
+            ended = self.browser.ended()
+            if ended is not None:
+                raise RuntimeError("chromium ended: " + ended)
+            return os.path.exists(port_file) and os.path.getsize(port_file) and \
+                int(open(port_file).readline())
+
+        number = wait_until(port, "chromium opened no DevTools port")
+
+        def page():
+            with urllib.request.urlopen(f"http://127.0.0.1:{number}/json/list") as answer:
+                pages = [target for target in json.load(answer) if target["type"] == "page"]
+            return pages and pages[0]["webSocketDebuggerUrl"]
+
+        return wait_until(page, "chromium shows no page")
+
+    def send(self, method, **params):
+        """One DevTools command, for what only Chromium's scenarios ask."""
+        return self.socket.command({"method": method, "params": params})
+
+    def wait_event(self, method, timeout=30):
+        return self.socket.wait_event(method, timeout)
+
+    def navigate(self, url):
+        self.socket.events.clear()
+        self.send("Page.navigate", url=url)
+        self.wait_event("Page.loadEventFired")
 
     def evaluate(self, expression):
-        """The value of a JavaScript expression in the page; promises are awaited."""
         result = self.send("Runtime.evaluate", expression=expression, returnByValue=True,
                            awaitPromise=True)
         if "exceptionDetails" in result:
             raise RuntimeError(f"{expression}: {result['exceptionDetails']}")
         return result["result"].get("value")
 
+    def set_viewport(self, width, height, scale=1, touch=False):
+        self.send("Emulation.setDeviceMetricsOverride", width=width, height=height,
+                  deviceScaleFactor=scale, mobile=touch)
+        self.send("Emulation.setTouchEmulationEnabled", enabled=touch, maxTouchPoints=1)
+
+    def pointer(self, steps, touch=False):
+        for kind, x, y in steps:
+            if touch:
+                if kind != "move" or self.held:
+                    names = {"down": "touchStart", "move": "touchMove", "up": "touchEnd"}
+                    self.send("Input.dispatchTouchEvent", type=names[kind],
+                              touchPoints=[] if kind == "up" else [{"x": x, "y": y}])
+            else:
+                names = {"down": "mousePressed", "move": "mouseMoved", "up": "mouseReleased"}
+                held = kind == "down" or (kind == "move" and self.held)
+                # Chromium takes a move that names no button for one with none held.
+                self.send("Input.dispatchMouseEvent", type=names[kind], x=x, y=y,
+                          button="none" if kind == "move" and not held else "left",
+                          buttons=1 if held else 0, clickCount=0 if kind == "move" else 1)
+            self.held = kind == "down" or (kind == "move" and self.held)
+
+    def press_enter(self):
+        self.send("Input.dispatchKeyEvent", type="keyDown", key="Enter", code="Enter",
+                  windowsVirtualKeyCode=13, text="\r")
+        self.send("Input.dispatchKeyEvent", type="keyUp", key="Enter", code="Enter",
+                  windowsVirtualKeyCode=13)
+
+    def screenshot_png(self):
+        return base64.b64decode(self.send("Page.captureScreenshot", format="png")["data"])
+
+
+class Firefox(Driver):
+    """Debian's Firefox ESR, headless, over WebDriver BiDi."""
+
+    name = "firefox"
+
+    def __init__(self, scale=1):
+        self.scale = scale
+        profile = tempfile.mkdtemp(prefix="vandrel-firefox-")
+        with open(os.path.join(profile, "user.js"), "w") as prefs:
+            # Nothing but the page: no first-run pages, no reports, no updates.
+            for name, value in (("browser.shell.checkDefaultBrowser", "false"),
+                                ("datareporting.policy.dataSubmissionEnabled", "false"),
+                                ("browser.aboutwelcome.enabled", "false"),
+                                ("app.update.disabledForTesting", "true")):
+                prefs.write(f'user_pref("{name}", {value});\n')
+        self.browser = Process(["/usr/bin/firefox-esr", "--headless", "--no-remote",
+                                "--profile", profile, "--remote-debugging-port", "0",
+                                "about:blank"], profile, {**os.environ, "MOZ_HEADLESS": "1"})
+        self.socket = None
+        self.context = None
+
+    def __enter__(self):
+        try:
+            self.socket = JsonSocket(self._socket_url() + "/session")
+            self.send("session.new", capabilities={})
+            tree = self.send("browsingContext.getTree")
+            self.context = tree["contexts"][0]["context"]
+            self.set_viewport(720, 600, self.scale)
+        except BaseException:
+            self.__exit__()
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        if self.socket is not None:
+            try:
+                self.send("session.end")
+            except (RuntimeError, websocket.WebSocketException, OSError):
+                pass
+            self.socket.close()
+        self.browser.stop()
+
+    def _socket_url(self):
+        # Firefox says on its error stream where it listens.
+        lines = []
+
+        def listening():
+            line = self.browser.process.stderr.readline().decode(errors="replace")
+            if not line and self.browser.process.poll() is not None:
+                raise RuntimeError("firefox ended: " + "".join(lines)[-2000:])
+            lines.append(line)
+            found = re.search(r"WebDriver BiDi listening on (ws://\S+)", line)
+            return found and found.group(1)
+
+        url = wait_until(listening, "firefox opened no WebDriver BiDi port")
+        # The rest of its chatter is read away, so that it never blocks on a full pipe.
+        threading.Thread(target=self.browser.process.stderr.read, daemon=True).start()
+        return url
+
+    def send(self, method, **params):
+        return self.socket.command({"method": method, "params": params})
+
     def navigate(self, url):
-        self.events.clear()
-        self.send("Page.navigate", url=url)
-        self.wait_event("Page.loadEventFired")
+        self.send("browsingContext.navigate", context=self.context, url=url, wait="complete")
 
-    def mouse(self, kind, x, y, button="none", buttons=0):
-        self.send("Input.dispatchMouseEvent", type=kind, x=x, y=y, button=button, buttons=buttons,
-                  clickCount=1 if kind != "mouseMoved" else 0)
+    def evaluate(self, expression):
+        # Through JSON, so that the value comes back as plain data.
+        result = self.send("script.evaluate", target={"context": self.context},
+                           expression=f"(async () => JSON.stringify(await ({expression})))()",
+                           awaitPromise=True, resultOwnership="none")
+        if result.get("type") == "exception":
+            raise RuntimeError(f"{expression}: {result['exceptionDetails']}")
+        value = result["result"].get("value")
+        return None if value is None else json.loads(value)
 
-    def screenshot_png(self, clip=None):
-        params = {"format": "png"}
-        if clip is not None:
-            params["clip"] = {**clip, "scale": 1}
-        return base64.b64decode(self.send("Page.captureScreenshot", **params)["data"])
+    def set_viewport(self, width, height, scale=1, touch=False):
+        self.send("browsingContext.setViewport", context=self.context,
+                  viewport={"width": width, "height": height}, devicePixelRatio=scale)
+
+    def pointer(self, steps, touch=False):
+        names = {"down": "pointerDown", "up": "pointerUp"}
+        actions = []
+        for kind, x, y in steps:
+            # Firefox rounds a position to whole CSS pixels; the floor keeps the pixel it is in.
+            actions.append({"type": "pointerMove", "x": math.floor(x), "y": math.floor(y),
+                            "duration": 0})
+            if kind != "move":
+                actions.append({"type": names[kind], "button": 0})
+        self.send("input.performActions", context=self.context, actions=[{
+            "type": "pointer", "id": "finger" if touch else "mouse",
+            "parameters": {"pointerType": "touch" if touch else "mouse"}, "actions": actions}])
+
+    def press_enter(self):
+        self.send("input.performActions", context=self.context, actions=[{
+            "type": "key", "id": "keyboard",
+            "actions": [{"type": "keyDown", "value": "\ue007"}, {"type": "keyUp", "value": "\ue007"}]}])
+
+    def screenshot_png(self):
+        return base64.b64decode(self.send("browsingContext.captureScreenshot",
+                                          context=self.context)["data"])
+
+
+ENGINES = {"chromium": Chromium, "firefox": Firefox}

@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
-"""The web build's page in a real, headless Chromium: real input events through
-the DevTools protocol, judged by the canvas's pixels against the picture files,
+"""The web build's page in a real, headless Chromium or Firefox: real input events
+through the browser's remote protocol, judged by the canvas's pixels against the picture files,
 by the text mirror that assistive tools read, and by the error dialog."""
 
 import argparse
@@ -14,7 +14,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "support"))
 sys.path.insert(0, os.path.join(HERE, "..", "e2e"))
 
 from bitmaps import Bitmap  # noqa: E402
-from browser import Browser, Site  # noqa: E402
+from browser import ENGINES, Site  # noqa: E402
 from program_view import PORTRAITS  # noqa: E402
 
 CLIENT_SIZE = (534, 508)
@@ -67,16 +67,14 @@ class Page:
     def point(self, x, y):
         return self.origin[0] + x + 0.5, self.origin[1] + y + 0.5
 
-    def move(self, x, y, buttons=0):
-        # Chromium takes a move that names no button for one with none held.
-        self.browser.mouse("mouseMoved", *self.point(x, y), button="left" if buttons else "none",
-                           buttons=buttons)
+    def move(self, x, y):
+        self.browser.pointer([("move", *self.point(x, y))])
 
     def press(self, x, y):
-        self.browser.mouse("mousePressed", *self.point(x, y), button="left", buttons=1)
+        self.browser.pointer([("down", *self.point(x, y))])
 
     def release(self, x, y):
-        self.browser.mouse("mouseReleased", *self.point(x, y), button="left", buttons=0)
+        self.browser.pointer([("up", *self.point(x, y))])
 
     def centre(self, portrait):
         left, top, width, height = PORTRAITS[portrait].bounds
@@ -201,8 +199,8 @@ def pointer(page):
     x, y = page.centre("Warrior")
     page.move(x, y)
     page.press(x, y)
-    page.move(*page.centre("Mercenary"), buttons=1)
-    page.move(-40, 300, buttons=1)
+    page.move(*page.centre("Mercenary"))
+    page.move(-40, 300)
     page.settle()
     page.expect_states("a held press hovers only its own portrait", Malok=3, Gaal=2, Warrior=2)
     page.release(-40, 300)
@@ -266,9 +264,7 @@ def missing_picture(page):
     page.expect_states("while it is open the canvas receives nothing", Malok=2)
     button = page.browser.evaluate("""(() => { const b = document.querySelector('dialog button')
         .getBoundingClientRect(); return [b.left + b.width / 2, b.top + b.height / 2]; })()""")
-    page.browser.mouse("mouseMoved", *button)
-    page.browser.mouse("mousePressed", *button, button="left", buttons=1)
-    page.browser.mouse("mouseReleased", *button, button="left", buttons=0)
+    page.browser.pointer([("move", *button), ("down", *button), ("up", *button)])
     page.settle()
     page.expect(page.dialog() is None, "OK closes the dialog")
     page.click("Peleng")
@@ -282,10 +278,7 @@ def no_portraits(page):
                 f"the first picture at creation fails, in the dialog: {page.dialog()}")
     page.expect(page.browser.evaluate("!document.querySelector('canvas').hidden"),
                 "and the window opens behind it")
-    page.browser.send("Input.dispatchKeyEvent", type="keyDown", key="Enter", code="Enter",
-                      windowsVirtualKeyCode=13, text="\r")
-    page.browser.send("Input.dispatchKeyEvent", type="keyUp", key="Enter", code="Enter",
-                      windowsVirtualKeyCode=13)
+    page.browser.press_enter()
     page.settle()
     page.expect(page.dialog() is None, "Enter is OK")
     page.expect_states("no portrait shows", **{portrait: None for portrait in PORTRAITS})
@@ -306,8 +299,7 @@ def sharp_pixels(page):
     page.expect_states("every portrait pixel is a sharp 2 x 2 block")
     # Zoomed to another density, the canvas follows and paints anew. (An emulated density
     # alone tells the page nothing in headless Chromium; a zoom also resizes the viewport.)
-    page.browser.send("Emulation.setDeviceMetricsOverride", width=721, height=600,
-                      deviceScaleFactor=1, mobile=False)
+    page.browser.set_viewport(721, 600, 1)
     page.settle()
     page.scale = 1
     width, height, _ = page.canvas()
@@ -324,11 +316,12 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--site", required=True)
     parser.add_argument("--graph", required=True)
+    parser.add_argument("--engine", choices=ENGINES, default="chromium")
     parser.add_argument("--scale", type=int, default=1)
     parser.add_argument("--screenshot", help="writes a PNG of the page here")
     parser.add_argument("scenario", choices=SCENARIOS)
     args = parser.parse_args()
-    with Site(args.site) as site, Browser(scale=args.scale) as browser:
+    with Site(args.site) as site, ENGINES[args.engine](scale=args.scale) as browser:
         page = Page(browser, site.url, args.graph, args.scale)
         SCENARIOS[args.scenario](page)
         if args.screenshot:
