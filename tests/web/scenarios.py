@@ -43,17 +43,26 @@ class Page:
         self.open()
 
     def open(self):
-        """Loads the page afresh and waits for its first painted frame."""
+        """Loads the page afresh and waits for its first painted frame, or for the error
+        dialog that comes before it."""
         browser = self.browser
         browser.navigate(self.url)
         browser.evaluate("""new Promise(done => {
-            const ready = () => document.querySelector('canvas.vandrel-form:not([hidden])')
+            const ready = () => document.querySelector('canvas.vandrel-form:not([hidden]), dialog[open]')
                 ? requestAnimationFrame(() => requestAnimationFrame(done))
                 : setTimeout(ready, 20);
             ready(); })""")
-        box = browser.evaluate("(() => { const b = document.querySelector('canvas').getBoundingClientRect();"
-                               " return [Math.round(b.left), Math.round(b.top)]; })()")
-        self.origin = tuple(box)
+        self.measure()
+
+    def measure(self):
+        """Where the canvas is, in CSS pixels, and how many device pixels show a pixel."""
+        left, top, width, pixels = self.browser.evaluate("""(() => {
+            const canvas = document.querySelector('canvas.vandrel-form');
+            const box = canvas.getBoundingClientRect();
+            return [box.left, box.top, box.width, canvas.width]; })()""")
+        self.origin, self.css_scale = (left, top), width / CLIENT_SIZE[0]
+        scale = pixels / CLIENT_SIZE[0]
+        self.scale = round(scale) if abs(scale - round(scale)) < 1e-9 else scale
 
     def expect(self, condition, what):
         print(("ok   " if condition else "FAIL ") + what)
@@ -65,7 +74,9 @@ class Page:
         self.browser.evaluate("new Promise(done => requestAnimationFrame(() => requestAnimationFrame(done)))")
 
     def point(self, x, y):
-        return self.origin[0] + x + 0.5, self.origin[1] + y + 0.5
+        """The middle of pixel x, y of the window, in the page's CSS pixels."""
+        return (self.origin[0] + (x + 0.5) * self.css_scale,
+                self.origin[1] + (y + 0.5) * self.css_scale)
 
     def move(self, x, y, buttons=0):
         # Chromium takes a move that names no button for one with none held.
@@ -77,6 +88,14 @@ class Page:
 
     def release(self, x, y):
         self.browser.mouse("mouseReleased", *self.point(x, y), button="left", buttons=0)
+
+    def tap(self, x, y):
+        self.browser.touch("start", *self.point(x, y))
+        self.browser.touch("end", *self.point(x, y))
+        self.settle()
+
+    def tap_portrait(self, portrait):
+        self.tap(*self.centre(portrait))
 
     def centre(self, portrait):
         left, top, width, height = PORTRAITS[portrait].bounds
@@ -105,18 +124,34 @@ class Page:
         return width, height, base64.b64decode(data)
 
     def portrait_shows(self, portrait, state, pixels=None):
-        """Whether every pixel of the picture file that is not keyed out is on the canvas,
-        each as a scale x scale block of device pixels."""
+        """Whether every pixel of the picture file that is not keyed out is on the canvas:
+        at a whole scale as a scale x scale block of device pixels, at another as the
+        device pixel in its middle."""
         left, top, _, _ = PORTRAITS[portrait].bounds
         art = Bitmap(os.path.join(self.graph, f"{PORTRAITS[portrait].stem}_{state}.bmp"))
         width, _, data = pixels or self.canvas()
+        if isinstance(self.scale, int):
+            block = [(dx, dy) for dy in range(self.scale) for dx in range(self.scale)]
+            places = lambda x, y: [(x * self.scale + dx, y * self.scale + dy) for dx, dy in block]
+        else:
+            places = lambda x, y: [(int((x + 0.5) * self.scale), int((y + 0.5) * self.scale))]
         for x, y, colour in art.opaque_pixels():
-            for dy in range(self.scale):
-                for dx in range(self.scale):
-                    at = (((top + y) * self.scale + dy) * width + (left + x) * self.scale + dx) * 4
-                    if tuple(data[at:at + 3]) != colour:
-                        return False
+            for device_x, device_y in places(left + x, top + y):
+                at = (device_y * width + device_x) * 4
+                if tuple(data[at:at + 3]) != colour:
+                    return False
         return True
+
+    def fits(self, what):
+        """The whole window in the viewport, and nothing to scroll."""
+        box, viewport, scrolled = self.browser.evaluate("""(() => {
+            const b = document.querySelector('canvas.vandrel-form').getBoundingClientRect();
+            const root = document.documentElement;
+            return [[b.left, b.top, b.right, b.bottom], [root.clientWidth, root.clientHeight],
+                    [root.scrollWidth, root.scrollHeight]]; })()""")
+        inside = box[0] >= 0 and box[1] >= 0 and box[2] <= viewport[0] and box[3] <= viewport[1]
+        self.expect(inside and scrolled[0] <= viewport[0] and scrolled[1] <= viewport[1],
+                    f"{what}: the window {box} in the viewport {viewport}, page {scrolled}")
 
     def states(self):
         pixels = self.canvas()
@@ -280,14 +315,17 @@ def no_portraits(page):
     message = 'Cannot open file "/graph/{}". No such file or directory.'
     page.expect(page.dialog() == ["vandrel", message.format("malok_1.bmp")],
                 f"the first picture at creation fails, in the dialog: {page.dialog()}")
-    page.expect(page.browser.evaluate("!document.querySelector('canvas').hidden"),
-                "and the window opens behind it")
+    page.expect(page.browser.evaluate("document.querySelector('canvas').hidden"),
+                "before the window appears")
     page.browser.send("Input.dispatchKeyEvent", type="keyDown", key="Enter", code="Enter",
                       windowsVirtualKeyCode=13, text="\r")
     page.browser.send("Input.dispatchKeyEvent", type="keyUp", key="Enter", code="Enter",
                       windowsVirtualKeyCode=13)
     page.settle()
     page.expect(page.dialog() is None, "Enter is OK")
+    page.expect(page.browser.evaluate("!document.querySelector('canvas').hidden"),
+                "and the window appears after it")
+    page.measure()
     page.expect_states("no portrait shows", **{portrait: None for portrait in PORTRAITS})
     background = Bitmap(os.path.join(page.graph, "vandrel.bmp"))
     width, _, data = page.canvas()
