@@ -31,7 +31,10 @@ var WebPageLibrary = {
       var viewport = document.documentElement;
       var room = Math.max(0.25, Math.min((viewport.clientWidth - 2 * margin) / WebPage.width,
                                          (viewport.clientHeight - 2 * margin) / WebPage.height));
-      var scale = room >= 1 ? Math.max(ratio, Math.floor(room * ratio)) : room * ratio;
+      // A smaller one is a whole number of device pixels wide, so that the
+      // canvas's width says its scale.
+      var scale = room >= 1 ? Math.max(ratio, Math.floor(room * ratio))
+                            : Math.floor(room * ratio * WebPage.width) / WebPage.width;
       var canvas = WebPage.canvas;
       var width = Math.round(WebPage.width * scale);
       var height = Math.round(WebPage.height * scale);
