@@ -58,9 +58,9 @@ void WebCanvas::Draw(Point at, const TPicture& picture, const Rect& clip) {
       clip.Intersected(area_).Intersected({at.x, at.y, picture.Width(), picture.Height()});
   const std::span<const TPicture::Pixel> pixels = picture.Pixels();
   for (int y = visible.top; y < visible.Bottom(); ++y) {
-    const auto from = pixels.subspan(
-        static_cast<std::size_t>((y - at.y) * picture.Width() + visible.left - at.x),
-        static_cast<std::size_t>(visible.width));
+    const auto from =
+        pixels.subspan(static_cast<std::size_t>((y - at.y) * picture.Width() + visible.left - at.x),
+                       static_cast<std::size_t>(visible.width));
     const auto to = frame_.subspan(static_cast<std::size_t>(y * stride_ + visible.left),
                                    static_cast<std::size_t>(visible.width));
     for (std::size_t x = 0; x < from.size(); ++x) {
@@ -71,7 +71,8 @@ void WebCanvas::Draw(Point at, const TPicture& picture, const Rect& clip) {
 }
 
 void WebCanvas::TextOut(Point at, std::string_view text, const TFont& font) {
-  if (!text.empty()) texts_.push_back({at, std::string(text), CssFont(font), CssColour(font.color)});
+  if (!text.empty())
+    texts_.push_back({at, std::string(text), CssFont(font), CssColour(font.color)});
 }
 
 void WebCanvas::Show() const {
