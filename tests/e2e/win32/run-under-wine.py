@@ -83,10 +83,11 @@ class Program:
 
     def wait_for(self, what, condition):
         def seen():
-            if self.process.poll() is not None:
+            result = condition()
+            if not result and self.process.poll() is not None:
                 raise Failure(f"the program ended (code {self.process.returncode}) "
                               f"while waiting for {what}")
-            return condition()
+            return result
         return poll(seen, PATIENCE, f"waiting for {what}")
 
     def main_window(self):
