@@ -368,12 +368,11 @@ def expect_crisp(page, what):
 
 
 def expect_pairs_by_taps(page, pairs):
-    table = printed_attitudes()
     for race, profession in pairs:
         page.tap_portrait(RACES[race])
         page.tap_portrait(PROFESSIONS[profession])
         words = [text.split(" ", 1)[1] for text in page.attitudes()]
-        page.expect(words == table[race][profession],
+        page.expect(words == printed_words(RACES[race], PROFESSIONS[profession]),
                     f"tapped {RACES[race]} {PROFESSIONS[profession]}: {' '.join(words)}")
 
 
@@ -399,7 +398,7 @@ def phone(page):
     page.settle()
     page.expect_states("a touch moving off Warrior chooses nothing", Pirate=3, Gaal=3, Warrior=2)
     words = [text.split(" ", 1)[1] for text in page.attitudes()]
-    page.expect(words == printed_attitudes()[4][4], f"Gaal Pirate still reads {words}")
+    page.expect(words == printed_words("Gaal", "Pirate"), f"Gaal Pirate still reads {words}")
 
     expect_pairs_by_taps(page, [(race, profession) for race in range(5) for profession in range(5)])
 
@@ -435,7 +434,7 @@ def scales(page):
     page.click("Feyan")
     page.click("Mercenary")
     words = [text.split(" ", 1)[1] for text in page.attitudes()]
-    page.expect(words == printed_attitudes()[3][1], f"clicks choose Feyan Mercenary: {words}")
+    page.expect(words == printed_words("Feyan", "Mercenary"), f"clicks choose Feyan Mercenary: {words}")
 
     page.browser.viewport(720, 600)
     page.settle()
