@@ -12,43 +12,38 @@ import sys
 import tempfile
 import time
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, HERE)
-
-from browser import Chromium, Site, wait_until  # noqa: E402
-from scenarios import Page  # noqa: E402
+from scenarios import Page
+from testkit.browser import Chromium, Site
+from testkit.driver import run
+from testkit.poll import poll
+from testkit.report import Checks
 
 FIRST_VISIT_LIMIT = 450_000  # bytes, from a server that compresses nothing
+WAIT = 30  # seconds
 
 
-class Checks:
-    def __init__(self):
-        self.failures = []
-
-    def expect(self, condition, what):
-        print(("ok   " if condition else "FAIL ") + what)
-        if not condition:
-            self.failures.append(what)
+def wait(condition, what):
+    return poll(condition, WAIT, what)
 
 
 def notice(browser):
     """The words the page shows instead of the window, once it shows some."""
-    return wait_until(lambda: browser.evaluate(
+    return wait(lambda: browser.evaluate(
         "(() => { const n = document.querySelector('.vandrel-notice');"
-        " return n && [n.getAttribute('role'), n.innerText]; })()"), "the page shows no notice")
+        " return n && [n.getAttribute('role'), n.innerText]; })()"), "the page shows a notice")
 
 
 def window_works(browser):
     """Whether the window opened and answers a hover over Malok with its highlight."""
-    wait_until(lambda: browser.evaluate(
-        "!!document.querySelector('canvas.vandrel-form:not([hidden])')"), "no window opened")
+    wait(lambda: browser.evaluate(
+        "!!document.querySelector('canvas.vandrel-form:not([hidden])')"), "the window opens")
     return browser.evaluate("!!document.querySelector('.vandrel-mirror button')")
 
 
 def service_worker_ready(browser):
     browser.evaluate("navigator.serviceWorker.ready.then(() => 1)")
-    wait_until(lambda: browser.evaluate("!!navigator.serviceWorker.controller"),
-               "the service worker never took the page")
+    wait(lambda: browser.evaluate("!!navigator.serviceWorker.controller"),
+               "the service worker takes the page")
 
 
 def failures(checks, site, browser, sites):
@@ -96,11 +91,11 @@ def slow_link(checks, site, browser, sites):
     browser.send("Network.emulateNetworkConditions", offline=False, latency=20,
                  downloadThroughput=200_000, uploadThroughput=200_000)
     browser.send("Page.navigate", url=site.url)
-    seen = wait_until(lambda: browser.evaluate("""(() => {
+    seen = wait(lambda: browser.evaluate("""(() => {
         const bar = document.querySelector('.vandrel-boot progress');
         return bar && !bar.hidden && bar.value > 0 && bar.value < bar.max &&
             [bar.value, bar.max, document.querySelector('.vandrel-boot-bytes').innerText]; })()"""),
-        "no bar of bytes while the files arrive")
+        "a bar of bytes while the files arrive")
     total = sum(os.path.getsize(os.path.join(sites["site"], name))
                 for name in ("vandrel.js", "vandrel.wasm", "graph.data"))
     checks.expect(seen[1] == total and f"/ {round(total / 1024)} КБ" in seen[2],
@@ -148,7 +143,7 @@ def offline(checks, site, browser, sites):
     page.expect_states("and hovering Malok shows its _2", Malok=2)
     page.click("Peleng")
     page.expect_states("and a click chooses Peleng", Malok=1, Peleng=3)
-    checks.failures += page.failures
+    checks.failed += page.checks.failed
 
 
 def new_build(checks, site, browser, sites):
@@ -163,13 +158,13 @@ def new_build(checks, site, browser, sites):
     site.folder = newer
     browser.navigate(site.url)
     window_works(browser)
-    wait_until(lambda: browser.evaluate("""navigator.serviceWorker.getRegistration()
+    wait(lambda: browser.evaluate("""navigator.serviceWorker.getRegistration()
         .then(r => !!r.active && !r.installing && !r.waiting &&
               caches.open('vandrel').then(c => c.keys()).then(k => k.length))""") and
         browser.evaluate("""caches.open('vandrel').then(c => c.keys())
         .then(k => !k.some(r => r.url.includes('/graph.data?%s')))""" %
                          [url for url in old if "/graph.data?" in url][0].split("?")[1]),
-        "the new build's service worker never replaced the old files")
+        "the new build's service worker replaces the old files")
     kept = browser.evaluate("caches.open('vandrel').then(c => c.keys()).then(k => k.map(r => r.url))")
     pictures = ([url for url in old if "/graph.data?" in url],
                 [url for url in kept if "/graph.data?" in url])
@@ -202,11 +197,8 @@ def main():
     checks = Checks()
     with Site(args.site) as site, Chromium() as browser:
         CHECKS[args.check](checks, site, browser, sites)
-    if checks.failures:
-        print(f"{len(checks.failures)} failed")
-        return 1
-    return 0
+    checks.verdict()
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run(main))

@@ -6,14 +6,12 @@ once for both. The server is a thread of this process, the browser a child
 process stopped by its pid; ports are chosen free by the system."""
 
 import base64
-import functools
 import http.server
 import json
 import math
 import os
 import re
 import shutil
-import signal
 import subprocess
 import tempfile
 import threading
@@ -21,6 +19,12 @@ import time
 import urllib.request
 
 import websocket
+
+from testkit.driver import die_with_parent
+from testkit.poll import poll
+from testkit.report import Failure
+
+STARTUP = 30  # seconds a browser may take to come up
 
 
 class Site:
@@ -67,8 +71,9 @@ class Site:
 
 
 class Driver:
-    """What a scenario may ask of a browser. Positions are CSS pixels from the viewport's
-    top-left; a pointer is the mouse (left button) or one finger."""
+    """What a scenario may ask of a browser, on a screen of `viewport` CSS pixels and `scale`
+    device pixels to each, with a touch screen when asked. Positions are CSS pixels from the
+    viewport's top-left; a pointer is the mouse (left button) or one finger."""
 
     def navigate(self, url):
         """Loads url and returns once its load event has fired."""
@@ -78,7 +83,8 @@ class Driver:
         """The value of a JavaScript expression in the page, as JSON; promises are awaited."""
         raise NotImplementedError
 
-    def set_viewport(self, width, height, scale=1, touch=False):
+    def viewport(self, width, height, scale=None):
+        """Resizes the screen, keeping its density unless given; a phone's turns with it."""
         raise NotImplementedError
 
     def pointer(self, steps, touch=False):
@@ -98,7 +104,8 @@ class Process:
     def __init__(self, arguments, profile, environment=None):
         self.profile = profile
         self.process = subprocess.Popen(arguments, stdin=subprocess.DEVNULL, env=environment,
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                                        preexec_fn=die_with_parent)
 
     def ended(self):
         if self.process.poll() is None:
@@ -107,7 +114,7 @@ class Process:
 
     def stop(self):
         if self.process.poll() is None:
-            self.process.send_signal(signal.SIGTERM)
+            self.process.terminate()
             try:
                 self.process.wait(timeout=10)
             except subprocess.TimeoutExpired:
@@ -157,24 +164,13 @@ class JsonSocket:
         self.socket.close()
 
 
-def wait_until(condition, what, timeout=30):
-    deadline = time.monotonic() + timeout
-    while True:
-        value = condition()
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            raise RuntimeError(what)
-        time.sleep(0.05)
-
-
 class Chromium(Driver):
     """Debian's Chromium, headless, over the DevTools protocol."""
 
     name = "chromium"
 
-    def __init__(self, scale=1):
-        self.scale = scale
+    def __init__(self, scale=1, viewport=(720, 600), touch=False):
+        self.scale, self.size, self.touchscreen = scale, viewport, touch
         profile = tempfile.mkdtemp(prefix="vandrel-chromium-")
         arguments = ["/usr/bin/chromium", "--headless", "--disable-gpu", "--disable-quic",
                      "--no-first-run", "--disable-background-networking",
@@ -194,7 +190,9 @@ class Chromium(Driver):
             self.send("Page.enable")
             self.send("Runtime.enable")
             # A screen of a known size and density, whatever the host's.
-            self.set_viewport(720, 600, self.scale)
+            self.viewport(*self.size)
+            if self.touchscreen:
+                self.send("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=1)
         except BaseException:
             self.__exit__()
             raise
@@ -212,18 +210,18 @@ class Chromium(Driver):
         def port():
             ended = self.browser.ended()
             if ended is not None:
-                raise RuntimeError("chromium ended: " + ended)
-            return os.path.exists(port_file) and os.path.getsize(port_file) and \
-                int(open(port_file).readline())
+                raise Failure("chromium ended: " + ended)
+            return os.path.exists(port_file) and os.path.getsize(port_file) > 0
 
-        number = wait_until(port, "chromium opened no DevTools port")
+        poll(port, STARTUP, "chromium opened a DevTools port")
+        with open(port_file) as file:
+            listening = int(file.readline())
 
-        def page():
-            with urllib.request.urlopen(f"http://127.0.0.1:{number}/json/list") as answer:
-                pages = [target for target in json.load(answer) if target["type"] == "page"]
-            return pages and pages[0]["webSocketDebuggerUrl"]
+        def pages():
+            with urllib.request.urlopen(f"http://127.0.0.1:{listening}/json/list") as answer:
+                return [target for target in json.load(answer) if target["type"] == "page"]
 
-        return wait_until(page, "chromium shows no page")
+        return poll(pages, STARTUP, "chromium shows a page")[0]["webSocketDebuggerUrl"]
 
     def send(self, method, **params):
         """One DevTools command, for what only Chromium's scenarios ask."""
@@ -244,10 +242,13 @@ class Chromium(Driver):
             raise RuntimeError(f"{expression}: {result['exceptionDetails']}")
         return result["result"].get("value")
 
-    def set_viewport(self, width, height, scale=1, touch=False):
+    def viewport(self, width, height, scale=None):
+        self.scale = self.scale if scale is None else scale
+        orientation = ({"type": "portraitPrimary", "angle": 0} if height >= width
+                       else {"type": "landscapePrimary", "angle": 90})
         self.send("Emulation.setDeviceMetricsOverride", width=width, height=height,
-                  deviceScaleFactor=scale, mobile=touch)
-        self.send("Emulation.setTouchEmulationEnabled", enabled=touch, maxTouchPoints=1)
+                  deviceScaleFactor=self.scale, mobile=self.touchscreen,
+                  screenOrientation=orientation)
 
     def pointer(self, steps, touch=False):
         for kind, x, y in steps:
@@ -255,7 +256,7 @@ class Chromium(Driver):
                 if kind != "move" or self.held:
                     names = {"down": "touchStart", "move": "touchMove", "up": "touchEnd"}
                     self.send("Input.dispatchTouchEvent", type=names[kind],
-                              touchPoints=[] if kind == "up" else [{"x": x, "y": y}])
+                              touchPoints=[] if kind == "up" else [{"x": x, "y": y, "id": 0}])
             else:
                 names = {"down": "mousePressed", "move": "mouseMoved", "up": "mouseReleased"}
                 held = kind == "down" or (kind == "move" and self.held)
@@ -264,6 +265,10 @@ class Chromium(Driver):
                           button="none" if kind == "move" and not held else "left",
                           buttons=1 if held else 0, clickCount=0 if kind == "move" else 1)
             self.held = kind == "down" or (kind == "move" and self.held)
+
+    def forget_release(self):
+        """The next events say no button is held, as when the page never saw the release."""
+        self.held = False
 
     def press_enter(self):
         self.send("Input.dispatchKeyEvent", type="keyDown", key="Enter", code="Enter",
@@ -280,8 +285,9 @@ class Firefox(Driver):
 
     name = "firefox"
 
-    def __init__(self, scale=1):
-        self.scale = scale
+    def __init__(self, scale=1, viewport=(720, 600), touch=False):
+        # Touch needs no switch: a finger's actions come as touch pointers.
+        self.scale, self.size = scale, viewport
         profile = tempfile.mkdtemp(prefix="vandrel-firefox-")
         with open(os.path.join(profile, "user.js"), "w") as prefs:
             # Nothing but the page: no first-run pages, no reports, no updates.
@@ -302,7 +308,7 @@ class Firefox(Driver):
             self.send("session.new", capabilities={})
             tree = self.send("browsingContext.getTree")
             self.context = tree["contexts"][0]["context"]
-            self.set_viewport(720, 600, self.scale)
+            self.viewport(*self.size)
         except BaseException:
             self.__exit__()
             raise
@@ -324,12 +330,12 @@ class Firefox(Driver):
         def listening():
             line = self.browser.process.stderr.readline().decode(errors="replace")
             if not line and self.browser.process.poll() is not None:
-                raise RuntimeError("firefox ended: " + "".join(lines)[-2000:])
+                raise Failure("firefox ended: " + "".join(lines)[-2000:])
             lines.append(line)
             found = re.search(r"WebDriver BiDi listening on (ws://\S+)", line)
             return found and found.group(1)
 
-        url = wait_until(listening, "firefox opened no WebDriver BiDi port")
+        url = poll(listening, STARTUP, "firefox opened a WebDriver BiDi port")
         # The rest of its chatter is read away, so that it never blocks on a full pipe.
         threading.Thread(target=self.browser.process.stderr.read, daemon=True).start()
         return url
@@ -350,17 +356,18 @@ class Firefox(Driver):
         value = result["result"].get("value")
         return None if value is None else json.loads(value)
 
-    def set_viewport(self, width, height, scale=1, touch=False):
+    def viewport(self, width, height, scale=None):
+        self.scale = self.scale if scale is None else scale
         self.send("browsingContext.setViewport", context=self.context,
-                  viewport={"width": width, "height": height}, devicePixelRatio=scale)
+                  viewport={"width": width, "height": height}, devicePixelRatio=self.scale)
 
     def pointer(self, steps, touch=False):
         names = {"down": "pointerDown", "up": "pointerUp"}
         actions = []
         for kind, x, y in steps:
-            # Firefox rounds a position to whole CSS pixels; the floor keeps the pixel it is in.
-            actions.append({"type": "pointerMove", "x": math.floor(x), "y": math.floor(y),
-                            "duration": 0})
+            # Firefox rounds a position to whole device pixels; the floor keeps the one it is in.
+            actions.append({"type": "pointerMove", "x": math.floor(x * self.scale) / self.scale,
+                            "y": math.floor(y * self.scale) / self.scale, "duration": 0})
             if kind != "move":
                 actions.append({"type": names[kind], "button": 0})
         self.send("input.performActions", context=self.context, actions=[{
