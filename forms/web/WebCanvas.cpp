@@ -8,7 +8,7 @@ namespace forms::web {
 namespace {
 
 // The standard scheme's colours, as the Linux build shows them.
-const char* CssColour(SystemColor color) {
+const char* CssColor(SystemColor color) {
   switch (color) {
     case SystemColor::WindowText: return "#000000";
     case SystemColor::ThreeDLight: return "#cacaca";
@@ -24,7 +24,7 @@ std::string CssFont(const TFont& font) {
 }
 
 void WebCanvas::Fill(const Rect& area, SystemColor color) {
-  WebPageFill(area.left, area.top, area.width, area.height, CssColour(color));
+  WebPageFill(area.left, area.top, area.width, area.height, CssColor(color));
 }
 
 void WebCanvas::Draw(Point at, const TPicture& picture, const Rect& clip) {
@@ -36,7 +36,7 @@ void WebCanvas::Draw(Point at, const TPicture& picture, const Rect& clip) {
 
 void WebCanvas::TextOut(Point at, std::string_view text, const TFont& font) {
   if (text.empty()) return;
-  WebPageText(at.x, at.y, std::string(text).c_str(), CssFont(font).c_str(), CssColour(font.color));
+  WebPageText(at.x, at.y, std::string(text).c_str(), CssFont(font).c_str(), CssColor(font.color));
 }
 
 }  // namespace forms::web

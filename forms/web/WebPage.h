@@ -17,12 +17,12 @@ void WebPageShow();
 void WebPageRequestFrame();
 void WebPageBeginPaint(int left, int top, int width, int height);  // clips to the area
 void WebPageEndPaint();
-void WebPageFill(int left, int top, int width, int height, const char* colour);
+void WebPageFill(int left, int top, int width, int height, const char* color);
 // The `width` x `height` pixels at `sourceLeft`, `sourceTop` of a picture
 // `stride` pixels wide, drawn at `left`, `top`; keyed pixels leave what lies below.
 void WebPageDraw(const std::uint32_t* pixels, int stride, int sourceLeft, int sourceTop, int width,
                  int height, int left, int top);
-void WebPageText(int left, int top, const char* text, const char* font, const char* colour);
+void WebPageText(int left, int top, const char* text, const char* font, const char* color);
 int WebPageTextWidth(const char* text, const char* font);
 
 // A modal dialog; the page takes no pointer input until its OK.

@@ -87,12 +87,12 @@ void PaintStars(QPainter& painter, const QRectF& area) {
     const int brightness = 50 + random.Below(120);
     const int tint = random.Below(3);
     if (quiet.contains(at)) continue;
-    const QColor colour(brightness - 10 * tint, brightness,
-                        std::min(255, brightness + 20 + 10 * tint));
-    painter.fillRect(QRectF(at, QSizeF(1, 1)), colour);
+    const QColor color(brightness - 10 * tint, brightness,
+                       std::min(255, brightness + 20 + 10 * tint));
+    painter.fillRect(QRectF(at, QSizeF(1, 1)), color);
     if (i % 40 == 0)
       painter.fillRect(QRectF(at - QPointF(3, 3), QSizeF(7, 7)),
-                       Glow(at + QPointF(0.5, 0.5), 3.5, WithAlpha(colour, 150)));
+                       Glow(at + QPointF(0.5, 0.5), 3.5, WithAlpha(color, 150)));
   }
 }
 

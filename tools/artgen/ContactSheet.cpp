@@ -21,12 +21,12 @@ namespace {
 
 using Library = std::map<std::string, QImage>;
 
-const QColor SheetColour(36, 38, 44);
-const QColor LabelColour(200, 204, 212);
-const QColor CaptionColour(192, 192, 192);
+const QColor SheetColor(36, 38, 44);
+const QColor LabelColor(200, 204, 212);
+const QColor CaptionColor(192, 192, 192);
 
 void Label(QPainter& painter, QPoint at, const QString& text) {
-  painter.setPen(LabelColour);
+  painter.setPen(LabelColor);
   painter.drawText(at, text);
 }
 
@@ -56,7 +56,7 @@ QImage WindowPreview(const Library& art, const std::array<PortraitState, 10>& st
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(11);
   painter.setFont(font);
-  painter.setPen(CaptionColour);
+  painter.setPen(CaptionColor);
   const std::array<const char*, 5> races{"Малоки:", "Пеленги:", "Люди:", "Фэяне:", "Гаальцы:"};
   const std::array<const char*, 5> words{"Хорошее", "Отличное", "Нормальное", "Плохое",
                                          "Враждебное"};
@@ -87,7 +87,7 @@ bool WriteContactSheet(const QString& file) {
   for (NamedBitmap& bitmap : AllBitmaps()) art.emplace(bitmap.path, std::move(bitmap.image));
 
   QImage sheet(1300, 2020, QImage::Format_RGB32);
-  sheet.fill(SheetColour);
+  sheet.fill(SheetColor);
   QPainter painter(&sheet);
   QFont font("DejaVu Sans");
   font.setPixelSize(12);

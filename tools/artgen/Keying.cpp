@@ -33,12 +33,12 @@ QImage FlattenWithKey(const QImage& soft, QRgb key) {
   for (int y = 0; y < source.height(); ++y) {
     for (int x = 0; x < source.width(); ++x) {
       const QRgb pixel = source.pixel(x, y);
-      QRgb colour = key;
+      QRgb color = key;
       if (qAlpha(pixel) >= OpaqueFrom) {
-        colour = OverEdgeShadow(pixel);
-        if (colour == key) colour = AwayFrom(key);
+        color = OverEdgeShadow(pixel);
+        if (color == key) color = AwayFrom(key);
       }
-      result.setPixel(x, y, colour);
+      result.setPixel(x, y, color);
     }
   }
   return result;

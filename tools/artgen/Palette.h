@@ -21,9 +21,9 @@ enum class Metal { Blue, LitBlue, Gold, Grey, Steel };
 QLinearGradient MetalShine(QPointF from, QPointF to, Metal metal);
 
 // A soft glow of `colour` fading out at `radius`.
-QRadialGradient Glow(QPointF centre, qreal radius, const QColor& colour);
+QRadialGradient Glow(QPointF centre, qreal radius, const QColor& color);
 
-QColor Scaled(const QColor& colour, qreal factor);
-QColor WithAlpha(QColor colour, int alpha);
+QColor Scaled(const QColor& color, qreal factor);
+QColor WithAlpha(QColor color, int alpha);
 
 }  // namespace artgen

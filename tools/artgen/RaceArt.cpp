@@ -24,8 +24,8 @@ void Fill(QPainter& painter, const QPainterPath& path, const QBrush& brush) {
   painter.fillPath(path, brush);
 }
 
-void Line(QPainter& painter, const QPainterPath& path, const QColor& colour, qreal width) {
-  painter.strokePath(path, QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+void Line(QPainter& painter, const QPainterPath& path, const QColor& color, qreal width) {
+  painter.strokePath(path, QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
 }
 
 QPainterPath Curve(QPointF from, QPointF control, QPointF to) {

@@ -153,17 +153,17 @@ void Decoding() {
   }
 
   // 16 bits in 5-6-5: red, white / blue, green, each exact in five or six bits.
-  const Bitmap highColour = {.width = 2,
-                             .height = 2,
-                             .bitCount = 16,
-                             .masks = {0xF800, 0x07E0, 0x001F},
-                             .values = {Red, White, Blue, Green}};
+  const Bitmap highColor = {.width = 2,
+                            .height = 2,
+                            .bitCount = 16,
+                            .masks = {0xF800, 0x07E0, 0x001F},
+                            .values = {Red, White, Blue, Green}};
   const Bytes pixels = {0x1F, 0x00, 0xE0, 0x07, 0x00, 0xF8, 0xFF, 0xFF};  // bottom row first
   TPicture picture;
   const std::string failure = FailureOf(
-      [&] { picture = forms::DecodeBitmap(FileOf(highColour, pixels, bitmap_writer::BitFields)); });
+      [&] { picture = forms::DecodeBitmap(FileOf(highColor, pixels, bitmap_writer::BitFields)); });
   Expect(failure.empty() &&
-             Pixels(picture.Pixels().begin(), picture.Pixels().end()) == SeenPixels(highColour),
+             Pixels(picture.Pixels().begin(), picture.Pixels().end()) == SeenPixels(highColor),
          "decodes 16 bits with 5-6-5 masks" + (failure.empty() ? "" : ": " + failure));
 }
 

@@ -126,7 +126,7 @@ std::string Listed(const std::vector<QPoint>& points) {
   return points.size() > 8 ? text + " ..." : text;
 }
 
-TEST_P(KeyedBitmapFile, KeyColourOnlySurroundsTheShapeOrOpensOntoWhatLiesBeneath) {
+TEST_P(KeyedBitmapFile, KeyColorOnlySurroundsTheShapeOrOpensOntoWhatLiesBeneath) {
   const BitmapCase& file = GetParam();
   const QImage image = LoadArt(file.path);
   ASSERT_FALSE(image.isNull()) << file.path;

@@ -32,7 +32,7 @@ double MeanBrightness(const QImage& image) {
 }
 
 // The average colour of the frame where it crosses the middle row, from the left.
-QColor FrameColour(const QImage& image) {
+QColor FrameColor(const QImage& image) {
   const QRgb key = image.pixel(0, image.height() - 1);
   const int y = image.height() / 2;
   int x = 0;
@@ -58,8 +58,8 @@ TEST_P(PortraitStates, HoverIsBrighterThanCalm) {
 }
 
 TEST_P(PortraitStates, CalmFrameIsBlueAndSelectedFrameIsGold) {
-  const QColor calm = FrameColour(Load(GetParam(), 1));
-  const QColor selected = FrameColour(Load(GetParam(), 3));
+  const QColor calm = FrameColor(Load(GetParam(), 1));
+  const QColor selected = FrameColor(Load(GetParam(), 3));
   EXPECT_GT(calm.blue(), calm.red() + 20) << calm.name().toStdString();
   EXPECT_GT(selected.red(), selected.blue() + 60) << selected.name().toStdString();
   EXPECT_GT(selected.green(), selected.blue() + 30) << selected.name().toStdString();
