@@ -226,8 +226,8 @@ void Canvas() {
        "FFFFFF"},
   };
   for (const Case& c : cases) {
-    const forms::win32::TDibSection target(6, 4);
-    forms::win32::TFontCache fonts;
+    const forms::win32::DibSection target(6, 4);
+    forms::win32::FontCache fonts;
     forms::win32::Win32Canvas(target, fonts, {0, 0, 6, 4})
         .Fill({0, 0, 6, 4}, forms::SystemColor::ThreeDLight);
     forms::win32::Win32Canvas(target, fonts, c.area).Draw({1, 1}, picture, c.clip);
