@@ -3,15 +3,16 @@
 """Times the web page from navigation to its first painted frame in headless
 Chromium, beside a blank page served the same way: the median of interleaved
 loads, with the browser's cache off, so that every load fetches the program
-and its pictures again over loopback. The page's frame is the browser's first
-contentful paint (the canvas drawn); the blank page's, its first paint."""
+and its pictures again over loopback, past the service worker. The page's
+frame is the browser's first contentful paint; the blank page's, its first
+paint."""
 
 import argparse
 import os
 import statistics
 import tempfile
 
-from testkit.browser import Browser, Site
+from testkit.browser import Chromium, Site
 
 BLANK = """<!DOCTYPE html><html><head><meta charset="utf-8"><title>blank</title>
 <style>html { background: #202024; }</style></head><body></body></html>"""
@@ -38,9 +39,11 @@ def main():
     with tempfile.TemporaryDirectory() as blank_folder:
         with open(os.path.join(blank_folder, "index.html"), "w") as file:
             file.write(BLANK)
-        with Site(args.site) as site, Site(blank_folder) as blank, Browser() as browser:
+        with Site(args.site) as site, Site(blank_folder) as blank, Chromium() as browser:
             browser.send("Network.enable")
             browser.send("Network.setCacheDisabled", cacheDisabled=True)
+            # Nor does the page's service worker answer from what it keeps.
+            browser.send("Network.setBypassServiceWorker", bypass=True)
             first_paint(browser, site.url, "first-contentful-paint")  # warms the browser itself
             page, floor = [], []
             for _ in range(args.runs):
