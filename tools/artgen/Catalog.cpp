@@ -68,6 +68,11 @@ bool writeArtwork(const std::filesystem::path& root) {
          ok;
   }
   ok = writeFile(root / "app/icons/vandrel.ico", encodeIco(icons)) && ok;
+  for (const int size : LauncherIconSizes) {
+    ok = writeFile(root / "app/icons" / ("vandrel-" + std::to_string(size) + ".png"),
+                   encodePng(renderIcon(size))) &&
+         ok;
+  }
   return ok;
 }
 
