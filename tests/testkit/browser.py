@@ -365,9 +365,9 @@ class Firefox(Driver):
         names = {"down": "pointerDown", "up": "pointerUp"}
         actions = []
         for kind, x, y in steps:
-            # Firefox rounds a position to whole device pixels; the floor keeps the one it is in.
-            actions.append({"type": "pointerMove", "x": math.floor(x * self.scale) / self.scale,
-                            "y": math.floor(y * self.scale) / self.scale, "duration": 0})
+            # Firefox moves its pointers by whole CSS pixels: the one nearest, ties going down.
+            actions.append({"type": "pointerMove", "x": math.ceil(x - 0.5), "y": math.ceil(y - 0.5),
+                            "duration": 0})
             if kind != "move":
                 actions.append({"type": names[kind], "button": 0})
         self.send("input.performActions", context=self.context, actions=[{
