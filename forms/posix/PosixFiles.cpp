@@ -11,9 +11,10 @@
 #include <system_error>
 #include <utility>
 
-#include "forms/Platform.h"
+#include "forms/FileMessages.h"
+#include "forms/posix/PosixFiles.h"
 
-namespace forms {
+namespace forms::posix {
 
 namespace {
 
@@ -79,4 +80,4 @@ std::vector<std::uint8_t> ReadRegularFile(const std::string& path, std::size_t l
   return ReadWhole(*OpenRegularFile(path), limit);
 }
 
-}  // namespace forms
+}  // namespace forms::posix

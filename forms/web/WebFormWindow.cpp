@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <exception>
 
 #include "forms/Application.h"
 #include "forms/Control.h"
@@ -40,12 +39,7 @@ const char* RoleName(AccessibleRole role) {
 template <typename Action>
 void Guarded(Action action) {
   WebFormWindow* window = WebFormWindow::Shown();
-  if (window == nullptr) return;
-  try {
-    action(*window);
-  } catch (const std::exception& error) {
-    window->Form().Application().HandleException(error);
-  }
+  if (window != nullptr) window->Form().Application().Guarded([&] { action(*window); });
 }
 
 MouseButton ToButton(int button) { return button == 0 ? MouseButton::Left : MouseButton::Other; }
