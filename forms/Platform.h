@@ -13,13 +13,14 @@
 //     when a press ends without a release (a modal box, another window taking
 //     the pointer), and paints through TForm::Paint. Where its toolkit gives a
 //     window an icon, it shows the built-in icon the form names, and throws
-//     std::logic_error when that icon is missing. What escapes a call from
-//     the toolkit into the form goes to TApplication::Guarded, never up
-//     through the toolkit's frames;
+//     std::logic_error when that icon is missing. Where nothing may unwind
+//     through the toolkit's frames, it makes each call into the form through
+//     TApplication::Guarded, as the form runs its handlers;
 //  3. paints with a TCanvas (forms/Canvas.h): Fill, Draw (a keyed pixel leaves
 //     what lies below) and TextOut;
-//  4. carries the built-in bitmaps under the names below, packed by its own
-//     folder's CMake function forms_builtin_bitmaps(target files...).
+//  4. carries the built-in bitmaps where BuiltInBitmapPath says, packed by
+//     its own folder's CMake function forms_builtin_bitmaps (the same
+//     arguments on every front end).
 //
 // The host and the canvas are the per-window and per-paint parts of the same
 // contract: the front end hands them out, and nothing reaches a toolkit any
