@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Naming and reading picture files on POSIX systems. Qt's QFile would block on a FIFO,
 // so the file is opened without blocking and checked before it is read.
+#include "forms/posix/PosixFiles.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,7 +14,6 @@
 #include <utility>
 
 #include "forms/FileMessages.h"
-#include "forms/posix/PosixFiles.h"
 
 namespace forms::posix {
 

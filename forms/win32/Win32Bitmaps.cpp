@@ -97,9 +97,8 @@ TPicture DecodeBitmap(std::span<const std::uint8_t> file) {
 }
 
 TPicture Win32Application::BuiltInBitmap(std::string_view name) {
-  const std::unique_ptr<void, GdiObjectDeleter> bitmap(
-      LoadImageW(GetModuleHandleW(nullptr), Widen(name).c_str(), IMAGE_BITMAP, 0, 0,
-                 LR_CREATEDIBSECTION));
+  const std::unique_ptr<void, GdiObjectDeleter> bitmap(LoadImageW(
+      GetModuleHandleW(nullptr), Widen(name).c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
   if (bitmap == nullptr) {
     throw std::logic_error("built-in bitmap " + std::string(name) + " is missing");
   }

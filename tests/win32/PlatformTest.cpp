@@ -20,8 +20,8 @@
 #include "forms/win32/WideText.h"
 #include "forms/win32/Win32Application.h"
 #include "forms/win32/Win32Bitmaps.h"
-#include "forms/win32/Win32Files.h"
 #include "forms/win32/Win32Canvas.h"
+#include "forms/win32/Win32Files.h"
 #include "forms/win32/Win32FormWindow.h"
 #include "forms/win32/WinApi.h"
 #include "tests/support/SampleBitmaps.h"
@@ -131,7 +131,8 @@ void Reading(const std::string& here) {
   for (const Refusal& refusal : refusals) {
     const std::string shown = refusal.shown.empty() ? refusal.path : refusal.shown;
     const std::string expected = "Cannot open file \"" + shown + "\". " + refusal.reason;
-    const std::string failure = FailureOf([&] { forms::win32::ReadRegularFile(refusal.path, 1000); });
+    const std::string failure =
+        FailureOf([&] { forms::win32::ReadRegularFile(refusal.path, 1000); });
     Expect(failure == expected, std::string(refusal.what) + " is refused: " + failure);
   }
   CloseHandle(pipe);
@@ -145,7 +146,8 @@ void Decoding() {
   using namespace sample_bitmaps;
   for (const Sample& sample : Samples) {
     TPicture picture;
-    const std::string failure = FailureOf([&] { picture = forms::win32::DecodeBitmap(sample.file); });
+    const std::string failure =
+        FailureOf([&] { picture = forms::win32::DecodeBitmap(sample.file); });
     Expect(failure.empty() &&
                Pixels(picture.Pixels().begin(), picture.Pixels().end()) ==
                    SeenPixels(sample.picture) &&
@@ -161,8 +163,9 @@ void Decoding() {
                              .values = {Red, White, Blue, Green}};
   const Bytes pixels = {0x1F, 0x00, 0xE0, 0x07, 0x00, 0xF8, 0xFF, 0xFF};  // bottom row first
   TPicture picture;
-  const std::string failure = FailureOf(
-      [&] { picture = forms::win32::DecodeBitmap(FileOf(highColour, pixels, bitmap_writer::BitFields)); });
+  const std::string failure = FailureOf([&] {
+    picture = forms::win32::DecodeBitmap(FileOf(highColour, pixels, bitmap_writer::BitFields));
+  });
   Expect(failure.empty() &&
              Pixels(picture.Pixels().begin(), picture.Pixels().end()) == SeenPixels(highColour),
          "decodes 16 bits with 5-6-5 masks" + (failure.empty() ? "" : ": " + failure));

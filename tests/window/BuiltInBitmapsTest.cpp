@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "tests/forms/FakeFrontEnd.h"
 #include "window/Unit1.h"
@@ -20,16 +21,16 @@ struct BuiltIn {
 };
 
 constexpr BuiltIn BuiltIns[] = {
-    {"TrubaHor", &TfrmVandrel::imgTrubaHor},     {"TrubaRight", &TfrmVandrel::imgTrubaRight},
-    {"TrubaLeft", &TfrmVandrel::imgTrubaLeft},   {"LogoVandrel", &TfrmVandrel::imgVandrel},
+    {"TrubaHor", &TfrmVandrel::imgTrubaHor},   {"TrubaRight", &TfrmVandrel::imgTrubaRight},
+    {"TrubaLeft", &TfrmVandrel::imgTrubaLeft}, {"LogoVandrel", &TfrmVandrel::imgVandrel},
     {"LogoPellory", &TfrmVandrel::imgPellory},
 };
 
-// A picture told apart from the others by its size and its one colour.
+// A picture of k by k + 1 pixels.
 TPicture PictureNumber(int k) {
   return TPicture(k, k + 1,
                   std::vector<TPicture::Pixel>(static_cast<std::size_t>(k * (k + 1)),
-                                               TPicture::Opaque | static_cast<unsigned>(k)));
+                                               TPicture::Opaque | 0x336699u));
 }
 
 TEST(WindowBuiltIns, EachControlShowsTheBuiltInBitmapOfItsName) {
@@ -37,8 +38,11 @@ TEST(WindowBuiltIns, EachControlShowsTheBuiltInBitmapOfItsName) {
   for (int k = 0; k < 5; ++k) application.builtIns[BuiltIns[k].name] = PictureNumber(k + 1);
   TfrmVandrel* form = nullptr;
   application.CreateForm(form);
+  // Sizes tell the pictures apart: a transparent control keys out their colour.
   for (int k = 0; k < 5; ++k) {
-    EXPECT_EQ((form->*BuiltIns[k].image).Picture(), PictureNumber(k + 1)) << BuiltIns[k].name;
+    const TPicture& shown = (form->*BuiltIns[k].image).Picture();
+    EXPECT_EQ(shown.Width(), k + 1) << BuiltIns[k].name;
+    EXPECT_EQ(shown.Height(), k + 2) << BuiltIns[k].name;
   }
 }
 
