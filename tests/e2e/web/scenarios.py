@@ -6,32 +6,15 @@ by the text mirror that assistive tools read, and by the error dialog."""
 import argparse
 import base64
 import os
-import re
 import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "support"))
-sys.path.insert(0, os.path.join(HERE, "..", "e2e"))
-
-from bitmaps import Bitmap  # noqa: E402
-from browser import Browser, Site  # noqa: E402
-from program_view import PORTRAITS  # noqa: E402
-
-CLIENT_SIZE = (534, 508)
-RACES = ["Malok", "Peleng", "Man", "Feyan", "Gaal"]
-PROFESSIONS = ["Warrior", "Mercenary", "Trader", "Korsar", "Pirate"]
-# The attitude labels' rectangles at design time; they grow to the right with their words.
-LABEL_ROWS = {"Mal": 196, "Pel": 221, "Man": 246, "Fey": 271, "Gal": 296}
-WORDS = {"E": "Отличное", "G": "Хорошее", "N": "Нормальное", "B": "Плохое", "H": "Враждебное"}
-
-
-def printed_attitudes():
-    """The table as restated by hand for the C++ tests: rows of ranger races, each five
-    professions of five letters (Mal Pel Man Fey Gal)."""
-    with open(os.path.join(HERE, "..", "support", "PrintedAttitudes.h"), encoding="utf-8") as file:
-        rows = re.findall(r'^\s*"([EGNBH ]{29})",', file.read(), re.MULTILINE)
-    assert len(rows) == 5, rows
-    return [[[WORDS[letter] for letter in cell] for cell in row.split()] for row in rows]
+from testkit.browser import Browser, Site
+from testkit.attitudes import printed_words
+from testkit.bitmap import Bitmap
+from testkit.driver import run
+from testkit.layout import (BACKGROUND_AT, CAPTION, CLIENT_SIZE, LABEL_HEIGHT, LABEL_ROWS,
+                            PORTRAITS, PROFESSIONS, RACES, WORD_ROOM)
+from testkit.report import Checks
 
 
 class Page:
@@ -39,7 +22,7 @@ class Page:
 
     def __init__(self, browser, url, graph, scale=1):
         self.browser, self.url, self.graph, self.scale = browser, url, graph, scale
-        self.failures = []
+        self.checks = Checks()
         self.open()
 
     def open(self):
@@ -56,9 +39,7 @@ class Page:
         self.origin = tuple(box)
 
     def expect(self, condition, what):
-        print(("ok   " if condition else "FAIL ") + what)
-        if not condition:
-            self.failures.append(what)
+        self.checks.expect(condition, what)
 
     def settle(self):
         """Waits until the page has painted what the last events changed."""
@@ -153,7 +134,7 @@ class Page:
 
 def page_opens(page):
     browser = page.browser
-    page.expect(browser.evaluate("document.title") == "VANDREL", "the page is titled VANDREL")
+    page.expect(browser.evaluate("document.title") == CAPTION, f"the page is titled {CAPTION}")
     size = browser.evaluate("(() => { const b = document.querySelector('canvas').getBoundingClientRect();"
                             " return [b.width, b.height]; })()")
     page.expect(tuple(size) == CLIENT_SIZE, f"the canvas is 534 x 508 CSS pixels: {size}")
@@ -214,14 +195,13 @@ def pointer(page):
 
 
 def all_pairs(page):
-    table = printed_attitudes()
-    for race in range(5):
-        for profession in range(5):
-            page.click(RACES[race])
-            page.click(PROFESSIONS[profession])
+    for race in RACES:
+        for profession in PROFESSIONS:
+            page.click(race)
+            page.click(profession)
             words = [text.split(" ", 1)[1] for text in page.attitudes()]
-            page.expect(words == table[race][profession],
-                        f"{RACES[race]} {PROFESSIONS[profession]}: {' '.join(words)}")
+            page.expect(words == printed_words(race, profession),
+                        f"{race} {profession}: {' '.join(words)}")
 
     # Peleng and Trader by pixels: equal words paint the same shape over the background,
     # other words other shapes.
@@ -231,18 +211,18 @@ def all_pairs(page):
     page.click("Trader")
     after = page.canvas()
 
-    def painted(label):
+    def painted(row):
         """Where the label's row changed, as a set of (x, y) from its top-left."""
-        width, top = before[0], LABEL_ROWS[label]
+        width, (left, top, _, _) = before[0], LABEL_ROWS[row]
         shape = set()
-        for y in range(13):
-            for x in range(200):
-                at = ((top + y) * width + 270 + x) * 4
+        for y in range(LABEL_HEIGHT):
+            for x in range(WORD_ROOM):
+                at = ((top + y) * width + left + x) * 4
                 if max(abs(a - b) for a, b in zip(before[2][at:at + 3], after[2][at:at + 3])) > 48:
                     shape.add((x, y))
         return frozenset(shape)
 
-    shapes = {label: painted(label) for label in LABEL_ROWS}
+    shapes = {label: painted(row) for row, label in enumerate(("Mal", "Pel", "Man", "Fey", "Gal"))}
     page.expect(all(len(shape) > 40 for shape in shapes.values()), "all five attitudes are painted")
     page.expect(shapes["Mal"] == shapes["Pel"] and shapes["Man"] == shapes["Fey"],
                 "Отличное twice and Нормальное twice paint the same")
@@ -291,7 +271,8 @@ def no_portraits(page):
     page.expect_states("no portrait shows", **{portrait: None for portrait in PORTRAITS})
     background = Bitmap(os.path.join(page.graph, "vandrel.bmp"))
     width, _, data = page.canvas()
-    shown = sum(tuple(data[((1 + y) * width + 11 + x) * 4:((1 + y) * width + 11 + x) * 4 + 3]) == colour
+    left, top = BACKGROUND_AT
+    shown = sum(tuple(data[((top + y) * width + left + x) * 4:((top + y) * width + left + x) * 4 + 3]) == colour
                 for x, y, colour in background.opaque_pixels())
     page.expect(shown < len(background.opaque_pixels()) // 10,
                 f"nor the background, whose loading came after: {shown} of its pixels")
@@ -334,11 +315,8 @@ def main():
         if args.screenshot:
             with open(args.screenshot, "wb") as file:
                 file.write(browser.screenshot_png())
-    if page.failures:
-        print(f"{len(page.failures)} failed")
-        return 1
-    return 0
+    page.checks.verdict()
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run(main))
