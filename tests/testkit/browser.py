@@ -50,10 +50,12 @@ class Site:
 
 
 class Browser:
-    """One headless Chromium with a fresh profile, and a DevTools session on its page."""
+    """One headless Chromium with a fresh profile, and a DevTools session on its page,
+    on a screen of `viewport` CSS pixels and `scale` device pixels to each, with a touch
+    screen when asked."""
 
-    def __init__(self, scale=1):
-        self.scale = scale
+    def __init__(self, scale=1, viewport=(720, 600), touch=False):
+        self.scale, self.size, self.touchscreen = scale, viewport, touch
         self.profile = tempfile.mkdtemp(prefix="vandrel-chromium-")
         arguments = [CHROMIUM, "--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
                      "--disable-background-networking", "--disable-component-update",
@@ -78,8 +80,9 @@ class Browser:
             self.send("Page.enable")
             self.send("Runtime.enable")
             # A screen of a known size and density, whatever the host's.
-            self.send("Emulation.setDeviceMetricsOverride", width=720, height=600,
-                      deviceScaleFactor=self.scale, mobile=False)
+            self.viewport(*self.size)
+            if self.touchscreen:
+                self.send("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=1)
         except BaseException:
             self.__exit__()
             raise
@@ -152,6 +155,20 @@ class Browser:
         self.events.clear()
         self.send("Page.navigate", url=url)
         self.wait_event("Page.loadEventFired")
+
+    def viewport(self, width, height, scale=None):
+        """Resizes the screen; a phone's is as tall as wide when turned."""
+        self.scale = self.scale if scale is None else scale
+        orientation = ({"type": "portraitPrimary", "angle": 0} if height >= width
+                       else {"type": "landscapePrimary", "angle": 90})
+        self.send("Emulation.setDeviceMetricsOverride", width=width, height=height,
+                  deviceScaleFactor=self.scale, mobile=self.touchscreen,
+                  screenOrientation=orientation)
+
+    def touch(self, kind, x, y):
+        """One finger: kind is "start", "move" or "end"."""
+        points = [] if kind == "end" else [{"x": x, "y": y, "id": 0}]
+        self.send("Input.dispatchTouchEvent", type="touch" + kind.capitalize(), touchPoints=points)
 
     def mouse(self, kind, x, y, button="none", buttons=0):
         self.send("Input.dispatchMouseEvent", type=kind, x=x, y=y, button=button, buttons=buttons,
