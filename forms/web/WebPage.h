@@ -19,7 +19,7 @@ void WebPageShow();
 // texts are drawn over it; nothing outside the area changes.
 void WebPageBeginPaint(int left, int top, int width, int height);
 void WebPageUpload(const std::uint32_t* frame, int stride);
-void WebPageText(int left, int top, const char* text, const char* font, const char* colour);
+void WebPageText(int left, int top, const char* text, const char* font, const char* color);
 void WebPageEndPaint();
 int WebPageTextWidth(const char* text, const char* font);
 

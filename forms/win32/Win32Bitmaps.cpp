@@ -87,7 +87,7 @@ TPicture DecodeBitmap(std::span<const std::uint8_t> file) {
     }
   }
 
-  const TDibSection target(width, height);
+  const DibSection target(width, height);
   const int lines =
       StretchDIBits(target.Dc(), 0, 0, width, height, 0, 0, width, height, file.data() + pixelsAt,
                     reinterpret_cast<const BITMAPINFO*>(header.data()), DIB_RGB_COLORS, SRCCOPY);
