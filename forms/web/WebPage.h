@@ -20,7 +20,7 @@ void WebPageShow();
 void WebPageUpload(const std::uint32_t* frame, int stride, int left, int top, int width,
                    int height);
 void WebPageBeginText(int left, int top, int width, int height);
-void WebPageText(int left, int top, const char* text, const char* font, const char* colour);
+void WebPageText(int left, int top, const char* text, const char* font, const char* color);
 void WebPageEndText();
 int WebPageTextWidth(const char* text, const char* font);
 

@@ -276,10 +276,10 @@ var WebPageLibrary = {
 
   // The text's top at `top`, its baseline one ascent below, as the desktop draws it.
   WebPageText__deps: ['$WebPage'],
-  WebPageText: function(left, top, text, font, colour) {
+  WebPageText: function(left, top, text, font, color) {
     var context = WebPage.context;
     context.font = UTF8ToString(font);
-    context.fillStyle = UTF8ToString(colour);
+    context.fillStyle = UTF8ToString(color);
     context.textBaseline = 'alphabetic';
     var words = UTF8ToString(text);
     var ascent = Math.ceil(context.measureText(words).fontBoundingBoxAscent);
