@@ -36,7 +36,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void FloorHover(int race) {
     std::vector<std::uint8_t> bytes;
     forms::ReadUpTo(*file, bytes, forms::BitmapHeadersBytes);
     const forms::BitmapLayout layout = forms::CheckBitmapHeader(bytes, file->Size());
-    const forms::TPicture picture = forms::ReadPlainTrueColour(*file, layout, std::move(bytes));
+    const forms::TPicture picture = forms::ReadPlainTrueColor(*file, layout, std::move(bytes));
     const int index = static_cast<int>(change.portrait);
     if (index > 1) continue;
     converted.resize(picture.Pixels().size());
