@@ -36,8 +36,9 @@ inline void Put32(Bytes& out, std::uint32_t value) {
   Put16(out, value >> 16);
 }
 
+// Byte by byte: GCC 12 at -O3 misreads a range insert into an empty vector as an overflow.
 inline void Put(Bytes& out, std::initializer_list<std::uint8_t> bytes) {
-  out.insert(out.end(), bytes);
+  for (const std::uint8_t byte : bytes) out.push_back(byte);
 }
 
 // The rows as a BI_RGB bitmap stores them: bottom-up unless top-down, each
