@@ -134,8 +134,24 @@
     return pictures;
   }
 
-  function Start(script, wasm, pictures) {
-    Module.wasmBinary = new Uint8Array(wasm);
+  // The WebAssembly compiles while the rest still arrives.
+  var compiled = Fetch('vandrel.wasm').then(function(bytes) {
+    return WebAssembly.compile(bytes).catch(function(error) {
+      SayFailed('vandrel.wasm');
+      throw error;
+    });
+  });
+  compiled.catch(function() {});  // said already
+
+  function Start(script, pictures) {
+    Module.instantiateWasm = function(imports, receive) {
+      compiled.then(function(module) {
+        return WebAssembly.instantiate(module, imports).then(function(instance) {
+          receive(instance, module);
+        });
+      }).catch(function() { SayFailed('vandrel.wasm'); });
+      return {};
+    };
     Module.preRun = [function() {
       Module.FS_createPath('/', 'graph', true, true);
       Object.keys(pictures).forEach(function(name) {
@@ -157,16 +173,16 @@
     document.body.appendChild(element);
   }
 
-  Promise.all([Fetch('vandrel.js'), Fetch('vandrel.wasm'), Fetch('graph.data')])
+  Promise.all([Fetch('vandrel.js'), Fetch('graph.data')])
       .then(function(files) {
         var pictures;
         try {
-          pictures = Unpack(files[2]);
+          pictures = Unpack(files[1]);
         } catch (error) {
           SayFailed('graph.data');
           return;
         }
-        Start(files[0], files[1], pictures);
+        Start(files[0], pictures);
       })
       .catch(function() {});
 })();
