@@ -19,10 +19,15 @@ function(vandrel_web_site target folder)
   set(page_files ${page_folder}/index.html ${page_folder}/boot.js ${page_folder}/sw.js
     ${page_folder}/manifest.webmanifest ${page_folder}/build_site.py)
   set(icons)
+  set(outputs)
   foreach(icon vandrel.ico vandrel-32.png vandrel-192.png vandrel-512.png)
     list(APPEND icons ${PROJECT_SOURCE_DIR}/app/icons/${icon})
+    list(APPEND outputs ${folder}/${icon})
   endforeach()
-  add_custom_command(OUTPUT ${folder}/index.html
+  foreach(name index.html boot.js sw.js manifest.webmanifest vandrel.js vandrel.wasm graph.data)
+    list(APPEND outputs ${folder}/${name})
+  endforeach()
+  add_custom_command(OUTPUT ${outputs}
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${folder}
     COMMAND python3 ${page_folder}/build_site.py --out ${folder} --page-folder ${page_folder}
       --script $<TARGET_FILE:vandrel> --wasm $<TARGET_FILE_DIR:vandrel>/vandrel.wasm
