@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "forms/BitmapDecoder.h"
-#include "forms/BitmapFile.h"
+#include "forms/BitmapLayoutCheck.h"
 #include "forms/Platform.h"
 
 namespace forms {

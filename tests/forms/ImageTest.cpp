@@ -169,9 +169,7 @@ const RefusedLoad RefusedLoads[] = {
     {"PixelsCutWhileRead", FileOf(sample_bitmaps::Indexed), false, "Bitmap image is not valid",
      FileOf(sample_bitmaps::Indexed).size() - 1},
     {"HeadersCutWhileRead", FileOf(TrueColour), false, "Bitmap image is not valid", 40},
-    // The check lets two colour planes by; the decoder does not.
-    {"RefusedByTheDecoder", Patched(FileOf(TrueColour), 26, {2}), true,
-     "Bitmap image is not valid"},
+    {"TwoColourPlanes", Patched(FileOf(TrueColour), 26, {2}), false, "Bitmap image is not valid"},
 };
 
 class RefusedLoadTest : public ::testing::TestWithParam<RefusedLoad> {};

@@ -139,7 +139,7 @@ Bytes WithHeaderOf(Bytes file, std::uint32_t headerSize, std::size_t maskBytes) 
 std::vector<std::pair<std::string, Bytes>> Corpus() {
   std::vector<std::pair<std::string, Bytes>> corpus;
   for (const Sample& sample : Samples) corpus.emplace_back(sample.name, sample.file);
-  for (const Sample& sample : LinuxSamples) corpus.emplace_back(sample.name, sample.file);
+  for (const Sample& sample : MoreSamples) corpus.emplace_back(sample.name, sample.file);
   const std::vector<std::uint32_t> masks565 = {0xF800, 0x07E0, 0x001F};
   const std::vector<std::uint32_t> masks888 = {0xFF0000, 0x00FF00, 0x0000FF};
   const Bitmap sixteen565 = ColourPortrait(16, masks565);

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/BitmapFile.h"
+#include "forms/BitmapLayoutCheck.h"
 #include "forms/Form.h"
 #include "forms/Image.h"
 #include "forms/Label.h"
@@ -140,17 +140,20 @@ void Reading(const std::string& here) {
          "the system's words come as one line without a full stop: " + reason);
 }
 
+void Decodes(const sample_bitmaps::Sample& sample) {
+  TPicture picture;
+  const std::string failure = FailureOf([&] { picture = forms::DecodeBitmap(sample.file); });
+  Expect(failure.empty() &&
+             Pixels(picture.Pixels().begin(), picture.Pixels().end()) ==
+                 sample_bitmaps::SeenPixels(sample.picture) &&
+             picture.TransparentColor() == (TPicture::Opaque | sample.key),
+         std::string("decodes ") + sample.name + (failure.empty() ? "" : ": " + failure));
+}
+
 void Decoding() {
   using namespace sample_bitmaps;
-  for (const Sample& sample : Samples) {
-    TPicture picture;
-    const std::string failure = FailureOf([&] { picture = forms::DecodeBitmap(sample.file); });
-    Expect(failure.empty() &&
-               Pixels(picture.Pixels().begin(), picture.Pixels().end()) ==
-                   SeenPixels(sample.picture) &&
-               picture.TransparentColor() == (TPicture::Opaque | sample.key),
-           std::string("decodes ") + sample.name + (failure.empty() ? "" : ": " + failure));
-  }
+  for (const Sample& sample : Samples) Decodes(sample);
+  for (const Sample& sample : MoreSamples) Decodes(sample);
 
   // 16 bits in 5-6-5: red, white / blue, green, each exact in five or six bits.
   const Bitmap highColour = {.width = 2,

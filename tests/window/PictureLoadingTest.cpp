@@ -18,7 +18,7 @@
 #include <system_error>
 #include <vector>
 
-#include "forms/BitmapFile.h"
+#include "forms/BitmapLayoutCheck.h"
 #include "forms/Form.h"
 #include "forms/Image.h"
 #include "forms/Platform.h"
@@ -99,10 +99,10 @@ TEST_P(PictureFormats, LoadWithTheirPixelsAndTransparentColour) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, PictureFormats, ::testing::ValuesIn(Samples),
                          [](const auto& row) { return std::string(row.param.name); });
-INSTANTIATE_TEST_SUITE_P(LinuxKinds, PictureFormats, ::testing::ValuesIn(LinuxSamples),
+INSTANTIATE_TEST_SUITE_P(MoreKinds, PictureFormats, ::testing::ValuesIn(MoreSamples),
                          [](const auto& row) { return std::string(row.param.name); });
 
-enum class RefusedBy { Reader, Check, Decoder };
+enum class RefusedBy { Reader, Check };
 
 struct Hostile {
   const char* name;
@@ -182,7 +182,7 @@ const Hostile HostileFiles[] = {
      RefusedBy::Check},
     {"BitFieldMasksMissing", Writes(Patched(FileOf(WithBits(TrueColour, 32)), 30, {3})),
      RefusedBy::Check},
-    {"TwoColourPlanes", Writes(Patched(FileOf(TrueColour), 26, {2})), RefusedBy::Decoder},
+    {"TwoColourPlanes", Writes(Patched(FileOf(TrueColour), 26, {2})), RefusedBy::Check},
 };
 
 class HostilePictureFiles : public PictureLoading, public ::testing::WithParamInterface<Hostile> {};
@@ -207,13 +207,9 @@ TEST_P(HostilePictureFiles, AreRefusedAndTheOldPictureStays) {
   EXPECT_EQ(PixelsOf(image_), Pixels{Opaque(0x123456)});
 
   // Which stage refuses matters: the check must stop a file before it is decoded.
-  if (hostile.refusedBy != RefusedBy::Reader) {
+  if (hostile.refusedBy == RefusedBy::Check) {
     const Bytes file = forms::ReadRegularFile(path_, forms::MaxBitmapFileBytes);
-    if (hostile.refusedBy == RefusedBy::Check) {
-      EXPECT_THROW(forms::CheckBitmapFile(file), std::runtime_error);
-    } else {
-      EXPECT_NO_THROW(forms::CheckBitmapFile(file));
-    }
+    EXPECT_THROW(forms::CheckBitmapFile(file), std::runtime_error);
   }
 }
 
