@@ -57,7 +57,7 @@ class PixelRows {
 std::vector<Pixel> ReadPalette(Bytes file, const BitmapLayout& layout) {
   std::vector<Pixel> palette(std::size_t{1} << layout.bitCount, Rgb(0, 0, 0));
   if (layout.bitCount == 1) palette[1] = Rgb(0xFF, 0xFF, 0xFF);
-  for (std::size_t i = 0; i < layout.colours; ++i) {
+  for (std::size_t i = 0; i < layout.colors; ++i) {
     const std::size_t at = layout.paletteAt + i * layout.paletteEntryBytes;
     palette[i] = Rgb(file[at + 2], file[at + 1], file[at]);
   }
@@ -128,7 +128,7 @@ void ConvertPlainRow(const std::uint8_t* in, std::span<Pixel> row) {
   row[width - 1] = Rgb(last[2], last[1], last[0]);
 }
 
-void DecodePlainTrueColour(Bytes file, const BitmapLayout& layout, PixelRows& rows) {
+void DecodePlainTrueColor(Bytes file, const BitmapLayout& layout, PixelRows& rows) {
   const std::size_t stride = StrideOf(layout);
   for (int y = 0; y < layout.height; ++y) {
     ConvertPlainRow(file.data() + layout.pixelsAt + static_cast<std::size_t>(y) * stride,
@@ -193,9 +193,9 @@ constexpr std::size_t ReadPieceBytes = 64 * 1024;
 
 }  // namespace
 
-TPicture ReadPlainTrueColour(TPictureFile& file, const BitmapLayout& layout,
-                             std::vector<std::uint8_t> start) {
-  assert(layout.PlainTrueColour() && "a plain file whose headers passed the check");
+TPicture ReadPlainTrueColor(TPictureFile& file, const BitmapLayout& layout,
+                            std::vector<std::uint8_t> start) {
+  assert(layout.PlainTrueColor() && "a plain file whose headers passed the check");
   const std::size_t stride = StrideOf(layout);
   const auto height = static_cast<std::size_t>(layout.height);
   const std::size_t pieceRows = std::clamp<std::size_t>(ReadPieceBytes / stride, 1, height);
@@ -234,8 +234,8 @@ TPicture DecodeBmp(Bytes file, const BitmapLayout& layout) {
     case BitmapCompression::BitFields:
       if (layout.bitCount <= 8) {
         DecodeIndexed(file, layout, rows);
-      } else if (layout.PlainTrueColour()) {
-        DecodePlainTrueColour(file, layout, rows);
+      } else if (layout.PlainTrueColor()) {
+        DecodePlainTrueColor(file, layout, rows);
       } else {
         DecodeBitFields(file, layout, rows);
       }

@@ -29,7 +29,7 @@ TPicture DecodeBmp(std::span<const std::uint8_t> file);
 // whole beside its picture. `start` is what has been read of the file so far,
 // from its first byte. Throws InvalidBitmap() when the file ends before its
 // pixels do.
-TPicture ReadPlainTrueColour(TPictureFile& file, const BitmapLayout& layout,
-                             std::vector<std::uint8_t> start);
+TPicture ReadPlainTrueColor(TPictureFile& file, const BitmapLayout& layout,
+                            std::vector<std::uint8_t> start);
 
 }  // namespace forms

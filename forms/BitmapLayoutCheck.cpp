@@ -83,7 +83,7 @@ BitmapLayout CheckBitmapHeader(Bytes start, std::uint64_t fileSize) {
   std::uint32_t planes = 0;
   std::uint32_t bitCount = 0;
   std::uint32_t compression = StoredRgb;
-  std::uint32_t coloursUsed = 0;
+  std::uint32_t colorsUsed = 0;
   if (headerSize == CoreHeaderSize) {
     width = Read16(start, 18);
     height = Read16(start, 20);
@@ -97,7 +97,7 @@ BitmapLayout CheckBitmapHeader(Bytes start, std::uint64_t fileSize) {
     bitCount = Read16(start, 28);
     if (headerSize > ShortOs2HeaderSize) {
       compression = Read32(start, 30);
-      coloursUsed = Read32(start, 46);
+      colorsUsed = Read32(start, 46);
     }
   }
   layout.topDown = height < 0;
@@ -143,8 +143,8 @@ BitmapLayout CheckBitmapHeader(Bytes start, std::uint64_t fileSize) {
   // start inside the headers or the palette would be read short.
   layout.paletteAt = static_cast<std::size_t>(headersEnd);
   if (bitCount <= 8) {
-    const std::uint64_t entries = coloursUsed == 0 ? 1u << bitCount : coloursUsed;
-    layout.colours = static_cast<std::uint32_t>(std::min<std::uint64_t>(entries, 1u << bitCount));
+    const std::uint64_t entries = colorsUsed == 0 ? 1u << bitCount : colorsUsed;
+    layout.colors = static_cast<std::uint32_t>(std::min<std::uint64_t>(entries, 1u << bitCount));
     headersEnd += entries * layout.paletteEntryBytes;
   }
   Require(layout.pixelsAt >= headersEnd && layout.pixelsAt <= fileSize);

@@ -35,7 +35,7 @@ struct BitmapLayout {
   bool topDown = false;
   int bitCount = 0;
   BitmapCompression compression = BitmapCompression::Rgb;
-  std::uint32_t colours = 0;          // palette entries to read, at most 1 << bitCount
+  std::uint32_t colors = 0;           // palette entries to read, at most 1 << bitCount
   std::size_t paletteEntryBytes = 4;  // 3 under the core header
   std::size_t paletteAt = 0;
   std::size_t pixelsAt = 0;
@@ -43,7 +43,7 @@ struct BitmapLayout {
 
   // Uncompressed 24-bit pixels, the kind all our pictures are: the loader
   // converts them as it reads them.
-  bool PlainTrueColour() const { return bitCount == 24 && compression == BitmapCompression::Rgb; }
+  bool PlainTrueColor() const { return bitCount == 24 && compression == BitmapCompression::Rgb; }
 };
 
 // The file header and the largest bitmap header together.

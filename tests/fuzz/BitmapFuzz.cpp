@@ -53,8 +53,8 @@ std::optional<forms::TPicture> ReadAsLoaded(std::span<const std::uint8_t> bytes)
     std::vector<std::uint8_t> start;
     forms::ReadUpTo(file, start, forms::BitmapHeadersBytes);
     const forms::BitmapLayout layout = forms::CheckBitmapHeader(start, file.Size());
-    if (!layout.PlainTrueColour()) return std::nullopt;
-    return forms::ReadPlainTrueColour(file, layout, std::move(start));
+    if (!layout.PlainTrueColor()) return std::nullopt;
+    return forms::ReadPlainTrueColor(file, layout, std::move(start));
   } catch (const std::runtime_error&) {
     return std::nullopt;
   }
@@ -112,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const std::optional<forms::TPicture> loaded = ReadAsLoaded(file);
   // The loader takes a plain file exactly when the check passes it whole.
-  if (loaded.has_value() != (layout && layout->PlainTrueColour())) std::abort();
+  if (loaded.has_value() != (layout && layout->PlainTrueColor())) std::abort();
   if (!layout) return 0;  // refused, as most inputs are
 
   const forms::TPicture ours = forms::DecodeBmp(file, *layout);

@@ -41,12 +41,12 @@ inline Bytes WithField(Bytes file, std::size_t at, std::uint32_t value) {
 }
 
 // 3 x 2: an odd width pads every row; two rows show the row order.
-inline const Bitmap TrueColour = {
+inline const Bitmap TrueColor = {
     .width = 3,
     .height = 2,
     .bitCount = 24,
     .values = {0x102030, 0x405060, 0x708090, 0xA0B0C0, 0xD0E0F0, 0x010203}};
-inline const std::vector<std::uint32_t> TrueColourSeen = TrueColour.values;
+inline const std::vector<std::uint32_t> TrueColorSeen = TrueColor.values;
 
 inline Bitmap Indexed(int bitCount, std::vector<std::uint32_t> palette,
                       std::vector<std::uint32_t> indices, int width = 3, bool topDown = false) {
@@ -67,11 +67,11 @@ inline Bitmap Fields(int bitCount, std::vector<std::uint32_t> masks,
           .values = std::move(stored)};
 }
 
-inline const std::vector<std::uint32_t> FourColours = {0xFF0000, 0x00FF00, 0x0000FF, 0x808080};
+inline const std::vector<std::uint32_t> FourColors = {0xFF0000, 0x00FF00, 0x0000FF, 0x808080};
 
 // The four colours, then greys of 0x040404 to 0x0F0F0F.
 inline std::vector<std::uint32_t> Sixteen() {
-  std::vector<std::uint32_t> palette = FourColours;
+  std::vector<std::uint32_t> palette = FourColors;
   for (std::uint32_t i = 4; i < 16; ++i) palette.push_back(i * 0x010101);
   return palette;
 }
@@ -103,7 +103,7 @@ inline Bytes WithEmbeddedProfile(Bytes file) {
 
 inline const Bytes Rle8Stream = {0, 3, 3, 0, 1, 0, 0, 0, 3, 2, 0, 1};
 inline const Bytes Rle4Stream = {0, 3, 0x30, 0x10, 0, 0, 3, 0x22, 0, 1};
-inline const Bitmap RunLengths = Indexed(8, FourColours, {2, 2, 2, 3, 0, 1});
+inline const Bitmap RunLengths = Indexed(8, FourColors, {2, 2, 2, 3, 0, 1});
 inline const std::vector<std::uint32_t> RunLengthsSeen = {0x0000FF, 0x0000FF, 0x0000FF,
                                                           0x808080, 0xFF0000, 0x00FF00};
 
@@ -116,7 +116,7 @@ inline std::vector<Case> Cases() {
       Fields(16, {0xF800, 0x07E0, 0x001F}, {0xF800, 0x07E0, 0x001F, 0x8410, 0xFFFF, 0x0000});
   const std::vector<std::uint32_t> fiveSixFiveSeen = {0xFF0000, 0x00FF00, 0x0000FF,
                                                       0x848284, 0xFFFFFF, 0x000000};
-  const Bitmap reversed = Fields(32, {0x0000FF, 0x00FF00, 0xFF0000}, TrueColour.values);
+  const Bitmap reversed = Fields(32, {0x0000FF, 0x00FF00, 0xFF0000}, TrueColor.values);
   const std::vector<std::uint32_t> reversedSeen = {0x302010, 0x605040, 0x908070,
                                                    0xC0B0A0, 0xF0E0D0, 0x030201};
   // 10-10-10 with two bits of alpha on top, which is ignored.
@@ -125,25 +125,25 @@ inline std::vector<Case> Cases() {
              {0xFFFFFFFF, 0x20080200, 0x3FC00000, 0x00000003, 0x40000000, 0x000FFC00});
   const std::vector<std::uint32_t> tenBitsSeen = {0xFFFFFF, 0x808080, 0xFF0000,
                                                   0x000000, 0x000000, 0x00FF00};
-  Bitmap alphaInUnusedByte = TrueColour;
+  Bitmap alphaInUnusedByte = TrueColor;
   alphaInUnusedByte.bitCount = 32;
   for (std::uint32_t& value : alphaInUnusedByte.values) value |= 0x80000000;
 
   return {
       // Every header size, over the same picture.
-      {"Header12", Under(12, TrueColour), 3, TrueColourSeen},
-      {"Header16", Under(16, TrueColour), 3, TrueColourSeen},
-      {"Header40", Under(40, TrueColour), 3, TrueColourSeen},
-      {"Header52", Under(52, TrueColour), 3, TrueColourSeen},
-      {"Header56", Under(56, TrueColour), 3, TrueColourSeen},
-      {"Header64", Under(64, TrueColour), 3, TrueColourSeen},
-      {"Header108", Under(108, TrueColour), 3, TrueColourSeen},
-      {"Header124", Under(124, TrueColour), 3, TrueColourSeen},
-      {"Header124WithAnEmbeddedProfile", WithEmbeddedProfile(Under(124, TrueColour)), 3,
-       TrueColourSeen},
-      {"Header44", Under(44, TrueColour)},
-      {"Header66", Under(66, TrueColour)},
-      {"Header128", Under(128, TrueColour)},
+      {"Header12", Under(12, TrueColor), 3, TrueColorSeen},
+      {"Header16", Under(16, TrueColor), 3, TrueColorSeen},
+      {"Header40", Under(40, TrueColor), 3, TrueColorSeen},
+      {"Header52", Under(52, TrueColor), 3, TrueColorSeen},
+      {"Header56", Under(56, TrueColor), 3, TrueColorSeen},
+      {"Header64", Under(64, TrueColor), 3, TrueColorSeen},
+      {"Header108", Under(108, TrueColor), 3, TrueColorSeen},
+      {"Header124", Under(124, TrueColor), 3, TrueColorSeen},
+      {"Header124WithAnEmbeddedProfile", WithEmbeddedProfile(Under(124, TrueColor)), 3,
+       TrueColorSeen},
+      {"Header44", Under(44, TrueColor)},
+      {"Header66", Under(66, TrueColor)},
+      {"Header128", Under(128, TrueColor)},
 
       // Every depth.
       {"OneBit",
@@ -155,16 +155,16 @@ inline std::vector<Case> Cases() {
        9,
        {0xFFFFFF, 0, 0, 0, 0, 0, 0, 0, 0xFFFFFF}},
       {"TwoBits",
-       Under(40, Indexed(2, FourColours, {0, 1, 2, 3, 2, 1, 0, 3, 3, 3}, 5)),
+       Under(40, Indexed(2, FourColors, {0, 1, 2, 3, 2, 1, 0, 3, 3, 3}, 5)),
        5,
        {0xFF0000, 0x00FF00, 0x0000FF, 0x808080, 0x0000FF, 0x00FF00, 0xFF0000, 0x808080, 0x808080,
         0x808080}},
       {"FourBits",
-       Under(40, Indexed(4, FourColours, {0, 1, 2, 3, 0, 1})),
+       Under(40, Indexed(4, FourColors, {0, 1, 2, 3, 0, 1})),
        3,
        {0xFF0000, 0x00FF00, 0x0000FF, 0x808080, 0xFF0000, 0x00FF00}},
       {"EightBits",
-       Under(40, Indexed(8, FourColours, {0, 1, 2, 3, 0, 1})),
+       Under(40, Indexed(8, FourColors, {0, 1, 2, 3, 0, 1})),
        3,
        {0xFF0000, 0x00FF00, 0x0000FF, 0x808080, 0xFF0000, 0x00FF00}},
       // With no count of colours, the palette is whole.
@@ -177,9 +177,9 @@ inline std::vector<Case> Cases() {
        3,
        {0x808080, 0x0000FF, 0x00FF00, 0xFF0000, 0x0F0F0F, 0x040404}},
       {"EightBitsUnderTheCoreHeaderShortOfItsPalette",
-       Under(12, Indexed(8, FourColours, {0, 1, 2, 3, 0, 1}))},
+       Under(12, Indexed(8, FourColors, {0, 1, 2, 3, 0, 1}))},
       {"SixteenBits", Under(40, sixteen), 3, sixteenSeen},
-      {"TwentyFourBits", Under(40, TrueColour), 3, TrueColourSeen},
+      {"TwentyFourBits", Under(40, TrueColor), 3, TrueColorSeen},
       {"TwentyFourBitsOneWide",
        Under(40, Bitmap{.width = 1, .height = 2, .values = {0xABCDEF, 0x123456}}),
        1,
@@ -188,23 +188,23 @@ inline std::vector<Case> Cases() {
        Under(40, Bitmap{.width = 5, .height = 1, .values = {1, 2, 3, 4, 0xFFFFFF}}),
        5,
        {1, 2, 3, 4, 0xFFFFFF}},
-      {"ThirtyTwoBits", Under(40, alphaInUnusedByte), 3, TrueColourSeen},
-      {"ThirtyTwoBitsUnder108", Under(108, alphaInUnusedByte), 3, TrueColourSeen},
-      {"Depth0", WithField(Under(40, TrueColour), 28, 0)},
-      {"Depth3", WithField(Under(40, TrueColour), 28, 3)},
-      {"Depth64", WithField(Under(40, TrueColour), 28, 64)},
-      {"TwoPlanes", WithField(Under(40, TrueColour), 26, 0x00180002)},
+      {"ThirtyTwoBits", Under(40, alphaInUnusedByte), 3, TrueColorSeen},
+      {"ThirtyTwoBitsUnder108", Under(108, alphaInUnusedByte), 3, TrueColorSeen},
+      {"Depth0", WithField(Under(40, TrueColor), 28, 0)},
+      {"Depth3", WithField(Under(40, TrueColor), 28, 3)},
+      {"Depth64", WithField(Under(40, TrueColor), 28, 64)},
+      {"TwoPlanes", WithField(Under(40, TrueColor), 26, 0x00180002)},
 
       // Top-down rows.
       {"TopDownTwentyFourBits",
-       Under(40, Bitmap{.width = 3, .height = 2, .topDown = true, .values = TrueColour.values}), 3,
-       TrueColourSeen},
+       Under(40, Bitmap{.width = 3, .height = 2, .topDown = true, .values = TrueColor.values}), 3,
+       TrueColorSeen},
       {"TopDownOneBit",
        Under(40, Indexed(1, {0, 0xFFFFFF}, {1, 1, 0, 0, 0, 1}, 3, true)),
        3,
        {0xFFFFFF, 0xFFFFFF, 0, 0, 0, 0xFFFFFF}},
       {"TopDownEightBitsUnder124",
-       Under(124, Indexed(8, FourColours, {3, 3, 0, 1, 2, 1}, 3, true)),
+       Under(124, Indexed(8, FourColors, {3, 3, 0, 1, 2, 1}, 3, true)),
        3,
        {0x808080, 0x808080, 0xFF0000, 0x00FF00, 0x0000FF, 0x00FF00}},
 
@@ -227,20 +227,20 @@ inline std::vector<Case> Cases() {
 
       // Run lengths.
       {"RunLengthEightBits", FileOf(RunLengths, Rle8Stream, Rle8), 3, RunLengthsSeen},
-      {"RunLengthFourBits", FileOf(Indexed(4, FourColours, RunLengths.values), Rle4Stream, Rle4), 3,
+      {"RunLengthFourBits", FileOf(Indexed(4, FourColors, RunLengths.values), Rle4Stream, Rle4), 3,
        RunLengthsSeen},
       {"RunLengthEightBitsUnderOs2Header", FileOf(RunLengths, Rle8Stream, Rle8, 64), 3,
        RunLengthsSeen},
       {"RunLengthEightBitsTopDown",
-       FileOf(Indexed(8, FourColours, RunLengths.values, 3, true), Rle8Stream, Rle8)},
+       FileOf(Indexed(8, FourColors, RunLengths.values, 3, true), Rle8Stream, Rle8)},
       {"RunLengthWithADelta",
        FileOf(RunLengths, {0, 3, 3, 0, 1, 0, 0, 0, 0, 2, 1, 0, 1, 2, 0, 1}, Rle8)},
       {"RunLengthEightBitsOfFourBits",
-       FileOf(Indexed(4, FourColours, RunLengths.values), Rle8Stream, Rle8)},
+       FileOf(Indexed(4, FourColors, RunLengths.values), Rle8Stream, Rle8)},
       {"TwentyFourBitRunLengthsUnderOs2Header",
-       FileOf(TrueColour, PixelArray(TrueColour), Compression{4}, 64)},
-      {"Jpeg", FileOf(TrueColour, PixelArray(TrueColour), Compression{4})},
-      {"Png", FileOf(TrueColour, PixelArray(TrueColour), Compression{5})},
+       FileOf(TrueColor, PixelArray(TrueColor), Compression{4}, 64)},
+      {"Jpeg", FileOf(TrueColor, PixelArray(TrueColor), Compression{4})},
+      {"Png", FileOf(TrueColor, PixelArray(TrueColor), Compression{5})},
 
       // Bit fields.
       {"BitFieldsFiveSixFive", Under(40, fiveSixFive, BitFields), 3, fiveSixFiveSeen},
@@ -258,12 +258,12 @@ inline std::vector<Case> Cases() {
                                                  .height = 2,
                                                  .bitCount = 24,
                                                  .masks = {0xFF0000, 0xFF00, 0xFF},
-                                                 .values = TrueColour.values},
+                                                 .values = TrueColor.values},
                                           BitFields)},
       {"BitFieldsOverlapping",
-       Under(40, Fields(32, {0xFF0000, 0x01FF00, 0xFF}, TrueColour.values), BitFields)},
+       Under(40, Fields(32, {0xFF0000, 0x01FF00, 0xFF}, TrueColor.values), BitFields)},
       {"BitFieldsWithAGap",
-       Under(40, Fields(32, {0xFF0000, 0xF0F0, 0x0F}, TrueColour.values), BitFields)},
+       Under(40, Fields(32, {0xFF0000, 0xF0F0, 0x0F}, TrueColor.values), BitFields)},
       {"BitFieldsPastSixteenBits",
        Under(40, Fields(16, {0x1F0000, 0x07E0, 0x001F}, sixteen.values), BitFields)},
       // One channel of every bit, the others none: its top eight bits show.

@@ -122,9 +122,9 @@ inline Bytes FileOf(const Bitmap& bitmap, const Bytes& pixels, Compression compr
   }
   out.resize(14 + headerSize);
   for (std::size_t i = 0; i < masksAfter; ++i) Put32(out, bitmap.masks[i]);
-  for (const std::uint32_t colour : bitmap.palette) {
-    Put(out, {static_cast<std::uint8_t>(colour), static_cast<std::uint8_t>(colour >> 8),
-              static_cast<std::uint8_t>(colour >> 16)});
+  for (const std::uint32_t color : bitmap.palette) {
+    Put(out, {static_cast<std::uint8_t>(color), static_cast<std::uint8_t>(color >> 8),
+              static_cast<std::uint8_t>(color >> 16)});
     if (!core) out.push_back(0);
   }
   Append(out, pixels);

@@ -10,6 +10,6 @@ namespace artgen {
 inline constexpr std::array<int, 3> IconSizes{16, 32, 48};
 
 // Outside the disc the alpha is 0, inside 255; no partial alpha.
-QImage renderIcon(int size);
+QImage RenderIcon(int size);
 
 }  // namespace artgen

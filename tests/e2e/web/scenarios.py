@@ -1,0 +1,503 @@
+# SPDX-License-Identifier: MIT
+"""The web build's page in a real, headless Chromium: real input events through
+the DevTools protocol, judged by the canvas's pixels against the picture files,
+by the text mirror that assistive tools read, and by the error dialog."""
+
+import argparse
+import base64
+import math
+import os
+import sys
+
+from testkit.browser import Browser, Site
+from testkit.attitudes import printed_words
+from testkit.bitmap import Bitmap
+from testkit.driver import run
+from testkit.layout import (BACKGROUND_AT, CAPTION, CLIENT_SIZE, LABEL_HEIGHT, LABEL_ROWS,
+                            PORTRAITS, PROFESSIONS, RACES, WORD_ROOM)
+from testkit.report import Checks
+
+
+class Page:
+    """The page of one site in one browser, and what a user and a screen reader see of it."""
+
+    def __init__(self, browser, url, graph, scale=1):
+        self.browser, self.url, self.graph, self.scale = browser, url, graph, scale
+        self.checks = Checks()
+        self.open()
+
+    def open(self):
+        """Loads the page afresh and waits for its first painted frame, or for the error
+        dialog that comes before it."""
+        browser = self.browser
+        browser.navigate(self.url)
+        browser.evaluate("""new Promise(done => {
+            const ready = () => document.querySelector('canvas.vandrel-form:not([hidden]), dialog[open]')
+                ? requestAnimationFrame(() => requestAnimationFrame(done))
+                : setTimeout(ready, 20);
+            ready(); })""")
+        self.measure()
+
+    def measure(self):
+        """Where the canvas is, in CSS pixels, and how many device pixels show a pixel."""
+        left, top, width, pixels = self.browser.evaluate("""(() => {
+            const canvas = document.querySelector('canvas.vandrel-form');
+            const box = canvas.getBoundingClientRect();
+            return [box.left, box.top, box.width, canvas.width]; })()""")
+        self.origin, self.css_scale = (left, top), width / CLIENT_SIZE[0]
+        scale = pixels / CLIENT_SIZE[0]
+        self.scale = round(scale) if abs(scale - round(scale)) < 1e-9 else scale
+
+    def expect(self, condition, what):
+        self.checks.expect(condition, what)
+
+    def settle(self):
+        """Waits until the page has painted what the last events changed."""
+        self.browser.evaluate("new Promise(done => requestAnimationFrame(() => requestAnimationFrame(done)))")
+
+    def point(self, x, y):
+        """The middle of pixel x, y of the window, in the page's CSS pixels."""
+        return (self.origin[0] + (x + 0.5) * self.css_scale,
+                self.origin[1] + (y + 0.5) * self.css_scale)
+
+    def move(self, x, y, buttons=0):
+        # Chromium takes a move that names no button for one with none held.
+        self.browser.mouse("mouseMoved", *self.point(x, y), button="left" if buttons else "none",
+                           buttons=buttons)
+
+    def press(self, x, y):
+        self.browser.mouse("mousePressed", *self.point(x, y), button="left", buttons=1)
+
+    def release(self, x, y):
+        self.browser.mouse("mouseReleased", *self.point(x, y), button="left", buttons=0)
+
+    def tap(self, x, y):
+        self.browser.touch("start", *self.point(x, y))
+        self.browser.touch("end", *self.point(x, y))
+        self.settle()
+
+    def tap_portrait(self, portrait):
+        self.tap(*self.centre(portrait))
+
+    def centre(self, portrait):
+        left, top, width, height = PORTRAITS[portrait].bounds
+        return left + width // 2, top + height // 2
+
+    def hover(self, portrait):
+        self.move(*self.centre(portrait))
+        self.settle()
+
+    def click(self, portrait):
+        x, y = self.centre(portrait)
+        self.move(x, y)
+        self.press(x, y)
+        self.release(x, y)
+        self.settle()
+
+    def canvas(self):
+        """The canvas's device pixels as (width, height, RGBA bytes)."""
+        width, height, data = self.browser.evaluate("""(() => {
+            const canvas = document.querySelector('canvas.vandrel-form');
+            const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+            let text = '';
+            for (let i = 0; i < pixels.length; i += 0x8000)
+              text += String.fromCharCode.apply(null, pixels.subarray(i, i + 0x8000));
+            return [canvas.width, canvas.height, btoa(text)]; })()""")
+        return width, height, base64.b64decode(data)
+
+    def portrait_shows(self, portrait, state, pixels=None):
+        """Whether the picture file's pixels that are not keyed out are on the canvas: at a
+        whole scale each as a scale x scale block of device pixels, at another scale in
+        every device pixel whose middle falls on them, as nearest-neighbour scaling puts them."""
+        left, top, _, _ = PORTRAITS[portrait].bounds
+        art = Bitmap(os.path.join(self.graph, f"{PORTRAITS[portrait].stem}_{state}.bmp"))
+        width, _, data = pixels or self.canvas()
+        shown = lambda x, y, colour: tuple(data[(y * width + x) * 4:(y * width + x) * 4 + 3]) == colour
+        if isinstance(self.scale, int):
+            return all(shown((left + x) * self.scale + dx, (top + y) * self.scale + dy, colour)
+                       for x, y, colour in art.opaque_pixels()
+                       for dy in range(self.scale) for dx in range(self.scale))
+        # A middle that falls on the edge between two pixels may take either.
+        def sources(start, length):
+            for device in range(math.ceil(start * self.scale), math.floor((start + length) * self.scale)):
+                source = (device + 0.5) / self.scale
+                if abs(source - round(source)) > 1e-3 and 0 <= math.floor(source) - start < length:
+                    yield device, math.floor(source) - start
+
+        key = art.key
+        for device_y, y in sources(top, art.height):
+            for device_x, x in sources(left, art.width):
+                if art.at(x, y) != key and not shown(device_x, device_y, art.at(x, y)):
+                    return False
+        return True
+
+    def fits(self, what):
+        """The whole window in the viewport, and nothing to scroll."""
+        box, viewport, scrolled = self.browser.evaluate("""(() => {
+            const b = document.querySelector('canvas.vandrel-form').getBoundingClientRect();
+            const root = document.documentElement;
+            return [[b.left, b.top, b.right, b.bottom], [root.clientWidth, root.clientHeight],
+                    [root.scrollWidth, root.scrollHeight]]; })()""")
+        inside = box[0] >= 0 and box[1] >= 0 and box[2] <= viewport[0] and box[3] <= viewport[1]
+        self.expect(inside and scrolled[0] <= viewport[0] and scrolled[1] <= viewport[1],
+                    f"{what}: the window {box} in the viewport {viewport}, page {scrolled}")
+
+    def states(self):
+        pixels = self.canvas()
+        shown = {}
+        for portrait in PORTRAITS:
+            shown[portrait] = next((state for state in (1, 2, 3)
+                                    if self.portrait_shows(portrait, state, pixels)), None)
+        return shown
+
+    def expect_states(self, what, **changes):
+        expected = {portrait: 1 for portrait in PORTRAITS}
+        expected.update(changes)
+        shown = self.states()
+        self.expect(shown == expected, f"{what}: {shown if shown != expected else 'as expected'}")
+
+    def mirror(self):
+        """What assistive tools read: each control of the mirror with its role, text and state."""
+        return self.browser.evaluate("""Array.from(document.querySelectorAll('.vandrel-mirror > *'),
+            element => [element.tagName.toLowerCase(), element.textContent,
+                        element.getAttribute('aria-pressed'), element.getAttribute('aria-labelledby')])""")
+
+    def attitudes(self):
+        """The five attitude labels' texts, as a screen reader finds them beside their captions."""
+        return self.browser.evaluate("""Array.from(
+            document.querySelectorAll('.vandrel-mirror [aria-labelledby]'),
+            element => element.getAttribute('aria-labelledby').split(' ')
+                .map(id => document.getElementById(id).textContent).join(' '))""")
+
+    def dialog(self):
+        return self.browser.evaluate("""(() => { const d = document.querySelector('dialog');
+            return d && d.open ? [d.querySelector('#vandrel-error-title').textContent,
+                                  d.querySelector('#vandrel-error-message').textContent] : null; })()""")
+
+
+def page_opens(page):
+    browser = page.browser
+    page.expect(browser.evaluate("document.title") == CAPTION, f"the page is titled {CAPTION}")
+    size = browser.evaluate("(() => { const b = document.querySelector('canvas').getBoundingClientRect();"
+                            " return [b.width, b.height]; })()")
+    page.expect(tuple(size) == CLIENT_SIZE, f"the canvas is 534 x 508 CSS pixels: {size}")
+    icon = browser.evaluate("""fetch(document.querySelector('link[rel=icon]').href)
+        .then(answer => [answer.status, answer.headers.get('content-length')])""")
+    page.expect(icon[0] == 200 and int(icon[1]) > 0, f"the favicon is served: {icon}")
+    page.expect_states("all ten portraits show their _1 art")
+    mirror = page.mirror()
+    buttons = [text for tag, text, _, _ in mirror if tag == "button"]
+    page.expect(sorted(buttons) == sorted(["Малок", "Пеленг", "Человек", "Фэянин", "Гаалец",
+                                            "Воин", "Наёмник", "Торговец", "Корсар", "Пират"]),
+                f"the mirror has a button for each portrait: {buttons}")
+    page.expect(page.attitudes() == ["Малоки: ", "Пеленги: ", "Люди: ", "Фэяне: ", "Гаальцы: "],
+                f"the attitudes are empty beside their captions: {page.attitudes()}")
+
+    # An assistive tool's press on a mirror button is a click on its portrait.
+    for name in ("Пеленг", "Торговец"):
+        browser.evaluate(f"""Array.from(document.querySelectorAll('.vandrel-mirror button'))
+            .find(button => button.textContent === '{name}').click()""")
+    page.settle()
+    page.expect_states("pressing Пеленг and Торговец in the mirror chooses them", Peleng=3, Trader=3)
+    pressed = sorted(text for tag, text, state, _ in page.mirror() if state == "true")
+    page.expect(pressed == ["Пеленг", "Торговец"], f"and the mirror says they are pressed: {pressed}")
+    page.expect(page.attitudes() == ["Малоки: Отличное", "Пеленги: Отличное", "Люди: Нормальное",
+                                     "Фэяне: Нормальное", "Гаальцы: Хорошее"],
+                f"and reads their attitudes: {page.attitudes()}")
+
+
+def pointer(page):
+    page.hover("Malok")
+    page.expect_states("hovering Malok shows its _2", Malok=2)
+    page.click("Malok")
+    page.expect_states("clicking Malok shows its _3", Malok=3)
+    page.move(395, 356)  # where the Korsar and Pirate rectangles overlap
+    page.settle()
+    page.expect_states("the Korsar/Pirate strip goes to Pirate", Malok=3, Pirate=2)
+    gaal = Bitmap(os.path.join(page.graph, "gaal_1.bmp"))
+    page.expect(gaal.at(0, 0) == gaal.key, "Gaal's top-left corner is keyed out")
+    left, top, _, _ = PORTRAITS["Gaal"].bounds
+    page.move(left, top)
+    page.settle()
+    page.expect_states("a transparent corner of Gaal counts", Malok=3, Pirate=2, Gaal=2)
+
+    # Held after a press, the pointer stays the pressed portrait's, off the canvas too.
+    x, y = page.centre("Warrior")
+    page.move(x, y)
+    page.press(x, y)
+    page.move(*page.centre("Mercenary"), buttons=1)
+    page.move(-40, 300, buttons=1)
+    page.settle()
+    page.expect_states("a held press hovers only its own portrait", Malok=3, Gaal=2, Warrior=2)
+    page.release(-40, 300)
+    page.settle()
+    page.expect_states("press, move off and release chooses nothing", Malok=3, Gaal=2, Warrior=2)
+    page.expect(all(text.endswith(": ") for text in page.attitudes()), "and no attitudes show")
+    page.hover("Mercenary")
+    page.expect_states("the release off the canvas ended the press", Malok=3, Gaal=2, Mercenary=2)
+
+
+def all_pairs(page):
+    for race in RACES:
+        for profession in PROFESSIONS:
+            page.click(race)
+            page.click(profession)
+            words = [text.split(" ", 1)[1] for text in page.attitudes()]
+            page.expect(words == printed_words(race, profession),
+                        f"{race} {profession}: {' '.join(words)}")
+
+    # Peleng and Trader by pixels: equal words paint the same shape over the background,
+    # other words other shapes.
+    page.open()
+    before = page.canvas()
+    page.click("Peleng")
+    page.click("Trader")
+    after = page.canvas()
+
+    def painted(row):
+        """Where the label's row changed, as a set of (x, y) from its top-left."""
+        width, (left, top, _, _) = before[0], LABEL_ROWS[row]
+        shape = set()
+        for y in range(LABEL_HEIGHT):
+            for x in range(WORD_ROOM):
+                at = ((top + y) * width + left + x) * 4
+                if max(abs(a - b) for a, b in zip(before[2][at:at + 3], after[2][at:at + 3])) > 48:
+                    shape.add((x, y))
+        return frozenset(shape)
+
+    shapes = {label: painted(row) for row, label in enumerate(("Mal", "Pel", "Man", "Fey", "Gal"))}
+    page.expect(all(len(shape) > 40 for shape in shapes.values()), "all five attitudes are painted")
+    page.expect(shapes["Mal"] == shapes["Pel"] and shapes["Man"] == shapes["Fey"],
+                "Отличное twice and Нормальное twice paint the same")
+    page.expect(len({shapes["Mal"], shapes["Man"], shapes["Gal"]}) == 3,
+                "Отличное, Нормальное and Хорошее paint differently")
+
+
+def missing_picture(page):
+    page.hover("Malok")
+    page.expect_states("Malok hovers", Malok=2)
+    page.hover("Mercenary")
+    dialog = page.dialog()
+    page.expect(dialog == ["vandrel", 'Cannot open file "/graph/_merc_2.bmp". No such file or directory.'],
+                f"hovering Mercenary opens the error dialog: {dialog}")
+    parts = page.browser.evaluate("""(() => { const d = document.querySelector('dialog');
+        return [d.querySelectorAll('svg').length, Array.from(d.querySelectorAll('button'), b => b.textContent),
+                d.matches(':modal')]; })()""")
+    page.expect(parts == [1, ["OK"], True], f"a modal dialog with an icon and one OK button: {parts}")
+    page.hover("Malok")
+    page.click("Peleng")
+    page.expect_states("while it is open the canvas receives nothing", Malok=2)
+    button = page.browser.evaluate("""(() => { const b = document.querySelector('dialog button')
+        .getBoundingClientRect(); return [b.left + b.width / 2, b.top + b.height / 2]; })()""")
+    page.browser.mouse("mouseMoved", *button)
+    page.browser.mouse("mousePressed", *button, button="left", buttons=1)
+    page.browser.mouse("mouseReleased", *button, button="left", buttons=0)
+    page.settle()
+    page.expect(page.dialog() is None, "OK closes the dialog")
+    page.click("Peleng")
+    page.hover("Gaal")
+    page.expect_states("and the page works on", Peleng=3, Gaal=2)
+
+
+def no_portraits(page):
+    message = 'Cannot open file "/graph/{}". No such file or directory.'
+    page.expect(page.dialog() == ["vandrel", message.format("malok_1.bmp")],
+                f"the first picture at creation fails, in the dialog: {page.dialog()}")
+    page.expect(page.browser.evaluate("document.querySelector('canvas').hidden"),
+                "before the window appears")
+    page.browser.send("Input.dispatchKeyEvent", type="keyDown", key="Enter", code="Enter",
+                      windowsVirtualKeyCode=13, text="\r")
+    page.browser.send("Input.dispatchKeyEvent", type="keyUp", key="Enter", code="Enter",
+                      windowsVirtualKeyCode=13)
+    page.settle()
+    page.expect(page.dialog() is None, "Enter is OK")
+    page.expect(page.browser.evaluate("!document.querySelector('canvas').hidden"),
+                "and the window appears after it")
+    page.measure()
+    page.expect_states("no portrait shows", **{portrait: None for portrait in PORTRAITS})
+    background = Bitmap(os.path.join(page.graph, "vandrel.bmp"))
+    width, _, data = page.canvas()
+    left, top = BACKGROUND_AT
+    shown = sum(tuple(data[((top + y) * width + left + x) * 4:((top + y) * width + left + x) * 4 + 3]) == colour
+                for x, y, colour in background.opaque_pixels())
+    page.expect(shown < len(background.opaque_pixels()) // 10,
+                f"nor the background, whose loading came after: {shown} of its pixels")
+    page.hover("Peleng")
+    page.expect(page.dialog() == ["vandrel", message.format("peleng_2.bmp")],
+                f"and each hover over a portrait shows the message again: {page.dialog()}")
+
+
+def sharp_pixels(page):
+    width, height, _ = page.canvas()
+    page.expect((width, height) == (1068, 1016), f"the canvas holds 2 x 2 device pixels a pixel: {width} x {height}")
+    page.expect_states("every portrait pixel is a sharp 2 x 2 block")
+    # Zoomed to another density, the canvas follows and paints anew. (An emulated density
+    # alone tells the page nothing in headless Chromium; a zoom also resizes the viewport.)
+    page.browser.send("Emulation.setDeviceMetricsOverride", width=721, height=600,
+                      deviceScaleFactor=1, mobile=False)
+    page.settle()
+    page.scale = 1
+    width, height, _ = page.canvas()
+    page.expect((width, height) == CLIENT_SIZE, f"at ratio 1 the canvas holds 534 x 508: {width} x {height}")
+    page.expect_states("and shows every portrait again")
+
+
+def colours_in(page, portrait, pixels):
+    """The colours of the device pixels that show the portrait's rectangle."""
+    left, top, width, height = PORTRAITS[portrait].bounds
+    canvas_width, _, data = pixels
+    found = set()
+    for y in range(int(top * page.scale) + 1, int((top + height) * page.scale) - 1):
+        for x in range(int(left * page.scale) + 1, int((left + width) * page.scale) - 1):
+            at = (y * canvas_width + x) * 4
+            found.add(tuple(data[at:at + 3]))
+    return found
+
+
+def expect_crisp(page, what):
+    """No pixel of a portrait is a blend: each device pixel shows a colour of its art, of the
+    background or of the window."""
+    pixels = page.canvas()
+    for portrait in ("Man", "Korsar"):
+        art = set()
+        for name in [f"{PORTRAITS[portrait].stem}_{state}.bmp" for state in (1, 2, 3)] + ["vandrel.bmp"]:
+            art |= {colour for _, _, colour in Bitmap(os.path.join(page.graph, name)).opaque_pixels()}
+        blended = colours_in(page, portrait, pixels) - art - {(0, 0, 0)}
+        page.expect(not blended, f"{what}: {portrait} shows only its own colours, "
+                                 f"{len(blended)} others")
+
+
+def expect_pairs_by_taps(page, pairs):
+    for race, profession in pairs:
+        page.tap_portrait(RACES[race])
+        page.tap_portrait(PROFESSIONS[profession])
+        words = [text.split(" ", 1)[1] for text in page.attitudes()]
+        page.expect(words == printed_words(RACES[race], PROFESSIONS[profession]),
+                    f"tapped {RACES[race]} {PROFESSIONS[profession]}: {' '.join(words)}")
+
+
+def phone(page):
+    page.fits("a phone held upright")
+    page.expect_states("all ten portraits show their _1 art")
+    expect_crisp(page, "at a fractional scale")
+    page.tap(250, 470)  # the background under Trader
+    page.expect_states("a tap elsewhere does nothing")
+    page.expect(all(text.endswith(": ") for text in page.attitudes()), "and chooses nothing")
+    page.tap(395, 356)  # where the Korsar and Pirate rectangles overlap
+    page.expect_states("a tap on the Korsar/Pirate strip chooses Pirate", Pirate=3)
+    left, top, _, _ = PORTRAITS["Gaal"].bounds
+    page.tap(left, top)
+    page.expect_states("a tap on Gaal's transparent corner chooses Gaal", Pirate=3, Gaal=3)
+
+    # A finger that slides off before it lifts chooses nothing, as a press released elsewhere.
+    x, y = page.centre("Warrior")
+    page.browser.touch("start", *page.point(x, y))
+    page.browser.touch("move", *page.point(x + 50, y + 120))
+    page.browser.touch("move", *page.point(250, 470))
+    page.browser.touch("end", *page.point(250, 470))
+    page.settle()
+    page.expect_states("a touch moving off Warrior chooses nothing", Pirate=3, Gaal=3, Warrior=2)
+    words = [text.split(" ", 1)[1] for text in page.attitudes()]
+    page.expect(words == printed_words("Gaal", "Pirate"), f"Gaal Pirate still reads {words}")
+
+    expect_pairs_by_taps(page, [(race, profession) for race in range(5) for profession in range(5)])
+
+    page.browser.viewport(844, 390)
+    page.settle()
+    page.measure()
+    page.fits("turned on its side")
+    expect_pairs_by_taps(page, [(2, 3), (4, 0)])
+    page.expect_states("and the last pair tapped shows", Gaal=3, Warrior=3)
+    page.open()
+    page.fits("and loaded so")
+
+
+def scales(page):
+    page.browser.viewport(1280, 1100)
+    page.settle()
+    page.measure()
+    width, height, _ = page.canvas()
+    page.expect((width, height) == (1068, 1016),
+                f"where twice the size fits, each pixel takes 2 x 2: {width} x {height}")
+    page.expect_states("every portrait pixel is a sharp 2 x 2 block")
+    page.move(395, 356)
+    page.settle()
+    page.expect_states("the Korsar/Pirate strip goes to Pirate", Pirate=2)
+
+    for size in ((320, 480), (480, 320)):
+        page.browser.viewport(*size)
+        page.settle()
+        page.measure()
+        page.fits(f"a viewport of {size[0]} x {size[1]}")
+        page.expect_states(f"and shows every portrait at {size[0]} x {size[1]}", Pirate=2)
+        expect_crisp(page, f"{size[0]} x {size[1]}")
+    page.click("Feyan")
+    page.click("Mercenary")
+    words = [text.split(" ", 1)[1] for text in page.attitudes()]
+    page.expect(words == printed_words("Feyan", "Mercenary"), f"clicks choose Feyan Mercenary: {words}")
+
+    page.browser.viewport(720, 600)
+    page.settle()
+    page.measure()
+    page.expect(page.css_scale == 1, f"back at its own size: {page.css_scale}")
+    page.expect_states("and shows what was chosen", Feyan=3, Mercenary=3)
+
+
+def pointer_faults(page):
+    browser = page.browser
+    browser.evaluate("window.pageErrors = []; "
+                     "addEventListener('error', event => pageErrors.push(event.message)); 0")
+    # A press whose pointer is no longer down when the page gets it cannot be captured.
+    x, y = page.point(*page.centre("Malok"))
+    browser.evaluate(f"""(() => {{
+        const canvas = document.querySelector('canvas.vandrel-form');
+        const at = {{clientX: {x}, clientY: {y}, pointerId: 57, pointerType: 'mouse',
+                    isPrimary: true, bubbles: true, button: 0}};
+        canvas.dispatchEvent(new PointerEvent('pointerdown', {{...at, buttons: 1}}));
+        canvas.dispatchEvent(new PointerEvent('pointerup', {{...at, buttons: 0}})); }})()""")
+    page.settle()
+    page.expect_states("a press of a pointer that is not down still clicks", Malok=3)
+    errors = browser.evaluate("pageErrors")
+    page.expect(errors == [], f"and throws nothing: {errors}")
+
+    # A move with no button held ends a press whose release the page never saw.
+    x, y = page.centre("Warrior")
+    page.move(x, y)
+    page.press(x, y)
+    page.move(*page.centre("Mercenary"))
+    page.settle()
+    page.expect_states("a move with no button held hovers by position again", Malok=3,
+                       Mercenary=2)
+    page.release(*page.centre("Mercenary"))
+    page.settle()
+    page.expect_states("and the release after it clicks nothing", Malok=3, Mercenary=2)
+
+
+SCENARIOS = {"PageOpens": page_opens, "Pointer": pointer, "AllPairs": all_pairs,
+             "MissingPicture": missing_picture, "NoPortraits": no_portraits,
+             "SharpPixels": sharp_pixels, "Phone": phone, "Scales": scales,
+             "PointerFaults": pointer_faults}
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--site", required=True)
+    parser.add_argument("--graph", required=True)
+    parser.add_argument("--scale", type=int, default=1)
+    parser.add_argument("--viewport", default="720x600", help="WIDTHxHEIGHT in CSS pixels")
+    parser.add_argument("--touch", action="store_true", help="a touch screen")
+    parser.add_argument("--screenshot", help="writes a PNG of the page here")
+    parser.add_argument("scenario", choices=SCENARIOS)
+    args = parser.parse_args()
+    viewport = tuple(int(n) for n in args.viewport.split("x"))
+    with Site(args.site) as site, Browser(args.scale, viewport, args.touch) as browser:
+        page = Page(browser, site.url, args.graph, args.scale)
+        SCENARIOS[args.scenario](page)
+        if args.screenshot:
+            with open(args.screenshot, "wb") as file:
+                file.write(browser.screenshot_png())
+    page.checks.verdict()
+
+
+if __name__ == "__main__":
+    sys.exit(run(main))

@@ -1,0 +1,287 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+"""Unpacks the Windows zip and runs Vandrel.exe under Wine in an X server of
+its own, driven with xdotool as a user would: portraits light up under the
+pointer and stay marked when chosen, a pair fills the labels, a missing
+picture raises the error box, which goes with Return, and closing the window
+ends the program. A drag keeps the pointer with the portrait pressed on until
+the release, or until an error box takes it away. What reached the screen is
+compared with the pictures' own pixels.
+
+Usage: run-under-wine.py ZIP SOURCE_DIR
+The last screenshot with a pair chosen is left as wine-pair.png in the
+working directory.
+"""
+import os
+import shutil
+import sys
+import zipfile
+
+from testkit.bitmap import Bitmap
+from testkit.driver import Scratch, run
+from testkit.layout import (BACKGROUND_AT, CAPTION, CLIENT_SIZE, FRAME_POSITION, LABEL_ROWS,
+                            PORTRAITS)
+from testkit.poll import poll
+from testkit.report import Failure, ok, require
+from testkit.wine import ISOLATED, Desktop
+
+PATIENCE = 60  # seconds an expected change may take to show under a busy Wine
+
+CALM_SPOT = (280, 330)  # background only: no control answers the pointer there
+BLACK = (0, 0, 0)  # the form's colour, COLOR_WINDOWTEXT, under Wine
+
+
+def spot_of(name, graph):
+    """A pixel of the portrait where its three pictures differ from each
+    other and from the key colour, and that no other portrait overlaps."""
+    portrait = PORTRAITS[name]
+    left, top, width, height = portrait.bounds
+    arts = [Bitmap(os.path.join(graph, f"{portrait.stem}_{state}.bmp"))
+            for state in (1, 2, 3)]
+    keys = [art.at(0, art.height - 1) for art in arts]
+    others = [other.bounds for key, other in PORTRAITS.items() if key != name]
+    for y in range(min(height, arts[0].height)):
+        for x in range(min(width, arts[0].width)):
+            colours = [art.at(x, y) for art in arts]
+            overlapped = any(l <= left + x < l + w and t <= top + y < t + h
+                             for l, t, w, h in others)
+            if (len(set(colours)) == 3 and all(c != k for c, k in zip(colours, keys))
+                    and not overlapped):
+                return (left + x, top + y), colours
+    raise Failure(f"no telling pixel in {name}'s pictures")
+
+
+class Spots:
+    """The telling pixel of every portrait, in the pictures of `graph`."""
+
+    def __init__(self, graph):
+        self.spots = {name: spot_of(name, graph) for name in PORTRAITS}
+
+    def at(self, name, dx=0):
+        (x, y), _ = self.spots[name]
+        return (x + dx, y)
+
+    def showing(self, **states):
+        """The pixels that show each portrait in its state (1 calm, 2 lit,
+        3 chosen), calm unless named."""
+        return {at: colours[states.get(name, 1) - 1] for name, (at, colours) in self.spots.items()}
+
+
+class Program:
+    """Vandrel.exe running under Wine, seen through its windows."""
+
+    def __init__(self, desktop, folder):
+        self.desktop = desktop
+        self.process = desktop.spawn(ISOLATED + ["wine", "Vandrel.exe"], cwd=folder)
+
+    def window(self, title):
+        """The visible window of exactly that title, or None (xdotool ignores case)."""
+        for window in self.desktop.session.visible_windows(title):
+            if self.desktop.tool("getwindowname", window) == [title]:
+                return window
+        return None
+
+    def wait_for(self, what, condition):
+        def seen():
+            result = condition()
+            if not result and self.process.poll() is not None:
+                raise Failure(f"the program ended (code {self.process.returncode}) "
+                              f"while waiting for {what}")
+            return result
+        return poll(seen, PATIENCE, f"waiting for {what}")
+
+    def main_window(self):
+        return self.wait_for("main window", lambda: self.window(CAPTION))
+
+    def screenshot(self):
+        return self.desktop.session.screenshot(self.main_window())
+
+    def wait_until_shown(self, what, expected):
+        """Waits until every pixel of `expected` ({(x, y): colour}) is on screen."""
+        def shown():
+            screen = self.screenshot()
+            return screen if all(screen.at(*at) == c for at, c in expected.items()) else None
+        return self.wait_for(what, shown)
+
+    def point(self, window, at):
+        self.desktop.tool("mousemove", "--window", window, *at)
+
+    def close(self):
+        self.point(self.main_window(), CALM_SPOT)
+        self.desktop.tool("key", "alt+F4")
+        self.wait_for("end of the program", lambda: self.process.poll() is not None or None)
+        return self.process.returncode
+
+
+def check_zip(zip_path, source_dir, root):
+    pictures = sorted(name for name in os.listdir(os.path.join(source_dir, "graph"))
+                      if name.endswith(".bmp"))
+    with zipfile.ZipFile(zip_path) as archive:
+        files = sorted(name for name in archive.namelist() if not name.endswith("/"))
+        beside = ["Vandrel/Vandrel.exe", "Vandrel/readme.txt", "Vandrel/license.txt"]
+        require(files == sorted(beside + ["Vandrel/graph/" + p for p in pictures]),
+                f"the zip holds Vandrel.exe, graph/, readme.txt and license.txt only: {files}")
+        readme = archive.read("Vandrel/readme.txt")
+        with open(os.path.join(source_dir, "LICENSE"), "rb") as licence:
+            require(archive.read("Vandrel/license.txt") == licence.read(),
+                    "license.txt is the project's LICENSE")
+        archive.extractall(root)
+    # Notepad needs the BOM to read the Russian half as UTF-8.
+    require(readme.startswith(b"\xef\xbb\xbf"), f"readme.txt starts with a UTF-8 BOM: {readme[:8]!r}")
+    text = readme[3:].decode("utf-8")
+    lines = text.split("\r\n")
+    require(lines[-1] == "" and not any("\n" in line or "\r" in line for line in lines),
+            "every line of readme.txt ends in CRLF")
+    for word in ("Vandrel.exe", "graph", "рейнджер", "ranger"):
+        require(word in text, f"readme.txt speaks of {word}")
+    return os.path.join(root, "Vandrel")
+
+
+def choosing_a_pair(desktop, folder):
+    graph = os.path.join(folder, "graph")
+    spots = Spots(graph)
+
+    background = Bitmap(os.path.join(graph, "vandrel.bmp"))
+    key = background.at(0, background.height - 1)
+
+    def label_pixels(screen):
+        pixels = {}
+        for left, top, width, height in LABEL_ROWS:
+            for y in range(top, top + height):
+                for x in range(left, left + width):
+                    art = background.at(x - BACKGROUND_AT[0], y - BACKGROUND_AT[1])
+                    pixels[(x, y)] = (screen.at(x, y), BLACK if art == key else art)
+        return pixels
+
+    program = Program(desktop, folder)
+    window = program.main_window()
+    geometry = dict(line.split("=") for line in
+                    desktop.tool("getwindowgeometry", "--shell", window))
+    require((int(geometry["WIDTH"]), int(geometry["HEIGHT"])) == CLIENT_SIZE,
+            f"a client area of {CLIENT_SIZE}: {geometry}")
+    # Without a window manager the X window is the client area, inside Wine's frame.
+    x, y = int(geometry["X"]), int(geometry["Y"])
+    left, top = FRAME_POSITION
+    require(left < x < left + 10 and top + 10 < y < top + 40,
+            f"the window's outer corner at {FRAME_POSITION}: its client area is at {x}, {y}")
+    ok("the main window VANDREL stands at 147, 8 with a client area of 534 x 508")
+    screen = program.wait_until_shown("ten calm portraits", spots.showing())
+    ok("every portrait shows its calm picture")
+    for name, portrait in PORTRAITS.items():
+        left, top, _, _ = portrait.bounds
+        calm = Bitmap(os.path.join(graph, f"{portrait.stem}_1.bmp"))
+        require(calm.at(0, 0) == calm.at(0, calm.height - 1), f"{name}'s corner is keyed out")
+        art = background.at(left - BACKGROUND_AT[0], top - BACKGROUND_AT[1])
+        require(screen.at(left, top) == (BLACK if art == key else art),
+                f"the background shows through {name}'s keyed corner")
+    ok("the background shows through the portraits' keyed corners")
+    require(all(shown == art for shown, art in label_pixels(screen).values()),
+            "before a pair the attitude labels are empty: only the background shows there")
+
+    steps = [
+        ("Man", "hovered", dict(Man=2)),
+        ("Man", "chosen", dict(Man=3)),
+        ("Warrior", "hovered", dict(Man=3, Warrior=2)),
+        ("Warrior", "chosen", dict(Man=3, Warrior=3)),
+    ]
+    for name, action, expected in steps:
+        program.point(window, spots.at(name))
+        if action == "chosen":
+            desktop.tool("click", "1")
+        screen = program.wait_until_shown(f"{name} {action}", spots.showing(**expected))
+        ok(f"{name} {action}: the portraits show their pictures for it")
+
+    program.point(window, CALM_SPOT)
+    screen = program.wait_until_shown("the pair at rest", spots.showing(Man=3, Warrior=3))
+    pixels = label_pixels(screen)
+    for left, top, width, height in LABEL_ROWS:
+        changed = sum(1 for (x, y), (shown, art) in pixels.items()
+                      if top <= y < top + height and shown != art)
+        require(changed >= 10, f"the label at {left},{top} shows a word ({changed} pixels changed)")
+    ok("the five attitude labels show their words")
+    program.screenshot().save_png(os.path.abspath("wine-pair.png"), 0, 0, *CLIENT_SIZE)
+
+    require(program.close() == 0, "closing the window ends the program with code 0")
+    ok("alt+F4 closes the window and ends the program")
+
+
+def dragging(desktop, folder):
+    """Press, drag and release. A file replaced on disk shows at the next
+    event, so a portrait's picture changed during the drag tells which
+    handler a move ran."""
+    graph = os.path.join(folder, "graph")
+    spots = Spots(graph)
+    gaal_calm = os.path.join(graph, "gaal_1.bmp")
+    shutil.copy(gaal_calm, os.path.join(folder, "gaal_1.bmp"))
+    program = Program(desktop, folder)
+    window = program.main_window()
+    program.wait_until_shown("ten calm portraits", spots.showing())
+
+    program.point(window, spots.at("Feyan"))
+    program.wait_until_shown("Feyan lit", spots.showing(Feyan=2))
+    desktop.tool("mousedown", "1")
+    shutil.copy(os.path.join(graph, "gaal_3.bmp"), gaal_calm)
+    program.point(window, CALM_SPOT)
+    program.wait_until_shown("Gaal's new calm picture", spots.showing(Feyan=2, Gaal=3))
+    ok("a move off the pressed portrait still runs its hover, which calms Gaal")
+    desktop.tool("mouseup", "1")
+    shutil.copy(os.path.join(folder, "gaal_1.bmp"), gaal_calm)
+    program.point(window, (CALM_SPOT[0] + 2, CALM_SPOT[1]))
+    program.point(window, spots.at("Warrior"))
+    program.wait_until_shown("Warrior lit", spots.showing(Feyan=2, Gaal=3, Warrior=2))
+    ok("after the release away from it nothing is chosen and moves go by position")
+
+    program.point(window, spots.at("Malok"))
+    program.wait_until_shown("Malok lit", spots.showing(Malok=2, Warrior=2))
+    desktop.tool("mousedown", "1")
+    os.remove(os.path.join(graph, "peleng_1.bmp"))
+    program.point(window, spots.at("Malok", dx=2))
+    box = program.wait_for("error box in the drag", lambda: program.window("Vandrel"))
+    program.point(box, (10, 10))  # the keyboard follows the pointer without a window manager
+    desktop.tool("mouseup", "1")
+    desktop.tool("key", "Return")
+    program.wait_for("the error box to go", lambda: program.window("Vandrel") is None)
+    program.point(window, CALM_SPOT)
+    program.point(window, spots.at("Trader"))
+    program.wait_until_shown("Trader lit", spots.showing(Malok=2, Trader=2))
+    require(program.window("Vandrel") is None, "a move over the background raised the error again")
+    ok("an error box in a drag takes the pointer: later moves go by position")
+    require(program.close() == 0, "closing the window ends the program with code 0")
+
+
+def starting_without_pictures(desktop, folder):
+    os.makedirs(folder)
+    shutil.copy(os.path.join(os.path.dirname(folder), "Vandrel", "Vandrel.exe"), folder)
+    program = Program(desktop, folder)
+
+    def dismiss_error_box(when):
+        box = program.wait_for(f"error box {when}", lambda: program.window("Vandrel"))
+        program.point(box, (10, 10))  # the keyboard follows the pointer without a window manager
+        desktop.tool("key", "Return")
+        program.wait_for(f"the error box {when} to go", lambda: program.window("Vandrel") is None)
+        ok(f"an error box titled Vandrel {when}, gone with Return")
+
+    dismiss_error_box("at start")
+    window = program.main_window()
+    (x, y), _ = spot_of("Gaal", os.path.join(os.path.dirname(folder), "Vandrel", "graph"))
+    program.point(window, (x, y))
+    dismiss_error_box("on hovering Gaal")
+    require(program.close() == 0, "closing the window ends the program with code 0")
+    ok("the program goes on after each error, and alt+F4 ends it")
+
+
+def main(zip_path, source_dir):
+    with Scratch("wine") as root:
+        folder = check_zip(zip_path, source_dir, root)
+        ok("the zip holds Vandrel.exe beside graph/, a readme in UTF-8 with a BOM "
+           "and CRLF line ends, and the licence")
+        with Desktop(root) as desktop:
+            choosing_a_pair(desktop, folder)
+            shutil.copytree(folder, os.path.join(root, "dragging"))
+            dragging(desktop, os.path.join(root, "dragging"))
+            starting_without_pictures(desktop, os.path.join(root, "empty"))
+    ok("every check passed")
+
+
+if __name__ == "__main__":
+    sys.exit(run(lambda: main(*sys.argv[1:])))

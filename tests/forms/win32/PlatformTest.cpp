@@ -1,0 +1,424 @@
+// SPDX-License-Identifier: MIT
+// The Win32 front end's own services, run under Wine: full paths and file
+// reading with their refusals, GDI's decoding of each kind of bitmap, the
+// built-in bitmaps, the canvas blending keyed pictures into a DIB section, a
+// form's window kept on the screen, and what MSAA clients are told of a form.
+// GoogleTest is not built for mingw: one line per check, then the counts.
+
+#include <cstdio>
+#include <functional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "forms/BitmapLayoutCheck.h"
+#include "forms/Form.h"
+#include "forms/Image.h"
+#include "forms/Label.h"
+#include "forms/Platform.h"
+#include "forms/win32/DibSection.h"
+#include "forms/win32/WideText.h"
+#include "forms/win32/Win32Application.h"
+#include "forms/win32/Win32Canvas.h"
+#include "forms/win32/Win32FormWindow.h"
+#include "forms/win32/WinApi.h"
+#include "tests/forms/win32/MsaaClient.h"
+#include "tests/support/SampleBitmaps.h"
+
+namespace {
+
+using forms::TPicture;
+using Bytes = std::vector<std::uint8_t>;
+using Pixels = std::vector<TPicture::Pixel>;
+
+int passed = 0;
+int failed = 0;
+
+void Expect(bool condition, const std::string& what) {
+  std::printf("%s  %s\n", condition ? "ok    " : "FAILED", what.c_str());
+  ++(condition ? passed : failed);
+}
+
+// The message of what `action` throws, or "" when it throws nothing.
+std::string FailureOf(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const std::exception& error) {
+    return error.what();
+  }
+  return "";
+}
+
+std::string WorkingFolder() {
+  wchar_t folder[MAX_PATH];
+  return forms::win32::Narrow({folder, GetCurrentDirectoryW(MAX_PATH, folder)});
+}
+
+void PutFile(const std::string& path, std::span<const std::uint8_t> bytes) {
+  const HANDLE file = CreateFileW(forms::win32::Widen(path).c_str(), GENERIC_WRITE, 0, nullptr,
+                                  CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  DWORD written = 0;
+  ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+  CloseHandle(file);
+}
+
+Bytes FileBytes(const std::string& path) {
+  return forms::ReadRegularFile(path, forms::MaxBitmapFileBytes);
+}
+
+void FullPaths(const std::string& here) {
+  struct Case {
+    std::string path;
+    std::string full;
+  };
+  const Case cases[] = {
+      {"graph/malok_1.bmp", here + "\\graph\\malok_1.bmp"},
+      {"graph/../graph/./fey_2.bmp", here + "\\graph\\fey_2.bmp"},
+      {"Карта/Звёзды.bmp", here + "\\Карта\\Звёзды.bmp"},
+  };
+  for (const Case& c : cases) {
+    Expect(forms::FullPath(c.path) == c.full, "FullPath(\"" + c.path + "\") is " + c.full);
+  }
+}
+
+void Reading(const std::string& here) {
+  const std::string folder = here + "\\Карта";
+  const std::string file = folder + "\\данные.bin";
+  CreateDirectoryW(forms::win32::Widen(folder).c_str(), nullptr);
+  Bytes content(100);
+  for (std::size_t i = 0; i < content.size(); ++i) content[i] = static_cast<std::uint8_t>(i * 7);
+  PutFile(file, content);
+
+  struct Read {
+    std::size_t limit;
+    std::size_t bytes;  // limit + 1 tells the caller the file is too large
+  };
+  for (const Read& read : {Read{1000, 100}, Read{100, 100}, Read{99, 100}, Read{10, 11}}) {
+    const Bytes got = forms::ReadRegularFile(file, read.limit);
+    Expect(got.size() == read.bytes && std::equal(got.begin(), got.end(), content.begin()),
+           "a 100-byte file read with a limit of " + std::to_string(read.limit) +
+               " gives its first " + std::to_string(read.bytes) + " bytes");
+  }
+  // The window names its files relative to the working folder, with slashes.
+  Expect(forms::ReadRegularFile("Карта/данные.bin", 1000) == content,
+         "a file named relative to the working folder is read");
+
+  // A pipe or a device could block a read or never end: they are refused
+  // once open, before anything is read.
+  const HANDLE pipe = CreateNamedPipeW(L"\\\\.\\pipe\\vandrel-platform-test", PIPE_ACCESS_DUPLEX,
+                                       PIPE_TYPE_BYTE, 1, 0, 0, 0, nullptr);
+  struct Refusal {
+    const char* what;
+    std::string path;
+    std::string reason;
+    std::string shown = "";  // the path in the message, when not `path` itself
+  };
+  const Refusal refusals[] = {
+      {"a missing file", folder + "\\нет.bmp", forms::win32::SystemMessage(ERROR_FILE_NOT_FOUND)},
+      {"a missing folder", here + "\\нет\\x.bmp",
+       forms::win32::SystemMessage(ERROR_PATH_NOT_FOUND)},
+      {"a folder", folder, forms::win32::SystemMessage(ERROR_ACCESS_DENIED)},
+      {"the null device", "\\\\.\\NUL", "Not a regular file"},
+      {"a named pipe", "\\\\.\\pipe\\vandrel-platform-test", "Not a regular file"},
+      {"a missing file named relative to the working folder", "graph/нет.bmp",
+       forms::win32::SystemMessage(ERROR_PATH_NOT_FOUND), here + "\\graph\\нет.bmp"},
+      {"a missing file in a folder with a right-to-left override",
+       here + "\\maps\u202Epmb.exe\\x.bmp", forms::win32::SystemMessage(ERROR_PATH_NOT_FOUND),
+       here + "\\maps\\u202Epmb.exe\\x.bmp"},
+  };
+  for (const Refusal& refusal : refusals) {
+    const std::string shown = refusal.shown.empty() ? refusal.path : refusal.shown;
+    const std::string expected = "Cannot open file \"" + shown + "\". " + refusal.reason;
+    const std::string failure = FailureOf([&] { forms::ReadRegularFile(refusal.path, 1000); });
+    Expect(failure == expected, std::string(refusal.what) + " is refused: " + failure);
+  }
+  CloseHandle(pipe);
+  const std::string reason = refusals[0].reason;
+  Expect(!reason.empty() && reason.find_first_of("\r\n") == std::string::npos &&
+             reason.back() != '.' && reason.rfind("System error", 0) != 0,
+         "the system's words come as one line without a full stop: " + reason);
+}
+
+void Decodes(const sample_bitmaps::Sample& sample) {
+  TPicture picture;
+  const std::string failure = FailureOf([&] { picture = forms::DecodeBitmap(sample.file); });
+  Expect(failure.empty() &&
+             Pixels(picture.Pixels().begin(), picture.Pixels().end()) ==
+                 sample_bitmaps::SeenPixels(sample.picture) &&
+             picture.TransparentColor() == (TPicture::Opaque | sample.key),
+         std::string("decodes ") + sample.name + (failure.empty() ? "" : ": " + failure));
+}
+
+void Decoding() {
+  using namespace sample_bitmaps;
+  for (const Sample& sample : Samples) Decodes(sample);
+  for (const Sample& sample : MoreSamples) Decodes(sample);
+
+  // 16 bits in 5-6-5: red, white / blue, green, each exact in five or six bits.
+  const Bitmap highColor = {.width = 2,
+                            .height = 2,
+                            .bitCount = 16,
+                            .masks = {0xF800, 0x07E0, 0x001F},
+                            .values = {Red, White, Blue, Green}};
+  const Bytes pixels = {0x1F, 0x00, 0xE0, 0x07, 0x00, 0xF8, 0xFF, 0xFF};  // bottom row first
+  TPicture picture;
+  const std::string failure = FailureOf(
+      [&] { picture = forms::DecodeBitmap(FileOf(highColor, pixels, bitmap_writer::BitFields)); });
+  Expect(failure.empty() &&
+             Pixels(picture.Pixels().begin(), picture.Pixels().end()) == SeenPixels(highColor),
+         "decodes 16 bits with 5-6-5 masks" + (failure.empty() ? "" : ": " + failure));
+}
+
+void BuiltIn(const std::string& sourceDir) {
+  for (const char* name : {"TrubaHor", "TrubaRight", "TrubaLeft", "LogoVandrel", "LogoPellory"}) {
+    const TPicture resource = forms::BuiltInBitmap(name);
+    const TPicture file =
+        forms::DecodeBitmap(FileBytes(sourceDir + "\\window\\builtin\\" + name + ".bmp"));
+    Expect(
+        !resource.Empty() && resource.Width() == file.Width() &&
+            resource.Height() == file.Height() &&
+            std::equal(resource.Pixels().begin(), resource.Pixels().end(), file.Pixels().begin()),
+        std::string("the built-in ") + name + " is the picture of its file");
+  }
+  Expect(FailureOf([] { forms::BuiltInBitmap("Nothing"); }) == "built-in bitmap Nothing is missing",
+         "a missing built-in bitmap is a fault of the build");
+
+  forms::win32::Win32Application application;
+  forms::TForm form(application);
+  form.ClientSize = {100, 100};
+  form.Icon = "Nothing";
+  Expect(FailureOf([&] { forms::win32::Win32FormWindow window(form); }) ==
+             "built-in icon Nothing is missing",
+         "a missing built-in icon stops its window being made");
+}
+
+void Canvas() {
+  const COLORREF light = GetSysColor(COLOR_3DLIGHT);
+  const TPicture::Pixel F = GetRValue(light) << 16 | GetGValue(light) << 8 | GetBValue(light);
+  const TPicture::Pixel R = 0xFFFF0000, G = 0xFF00FF00, Clear = 0;
+  const TPicture picture(3, 2, {R, G, R, G, Clear, G});
+
+  struct Case {
+    const char* what;
+    forms::Rect clip;  // the control's bounds
+    forms::Rect area;  // what is being painted
+    const char* rows;  // 6 x 4 after drawing the picture at (1, 1)
+  };
+  const Case cases[] = {
+      {"a keyed pixel leaves what lies below",
+       {1, 1, 3, 2},
+       {0, 0, 6, 4},
+       "FFFFFF"
+       "FRGRFF"
+       "FGFGFF"
+       "FFFFFF"},
+      {"the control's bounds clip the picture",
+       {1, 1, 2, 2},
+       {0, 0, 6, 4},
+       "FFFFFF"
+       "FRGFFF"
+       "FGFFFF"
+       "FFFFFF"},
+      {"nothing is drawn outside the painted area",
+       {1, 1, 3, 2},
+       {0, 0, 6, 2},
+       "FFFFFF"
+       "FRGRFF"
+       "FFFFFF"
+       "FFFFFF"},
+  };
+  for (const Case& c : cases) {
+    const forms::win32::DibSection target(6, 4);
+    forms::win32::FontCache fonts;
+    forms::win32::Win32Canvas(target, fonts, {0, 0, 6, 4})
+        .Fill({0, 0, 6, 4}, forms::SystemColor::ThreeDLight);
+    forms::win32::Win32Canvas(target, fonts, c.area).Draw({1, 1}, picture, c.clip);
+    GdiFlush();
+    std::string rows;
+    for (const std::uint32_t pixel : target.Pixels()) {
+      const std::uint32_t rgb = pixel & 0xFFFFFF;
+      rows += rgb == (R & 0xFFFFFF) ? 'R' : rgb == (G & 0xFFFFFF) ? 'G' : rgb == F ? 'F' : '?';
+    }
+    Expect(rows == c.rows, std::string(c.what) + " (" + rows + ")");
+  }
+}
+
+void Placement() {
+  RECT work{};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  struct Case {
+    const char* what;
+    forms::Point position;
+    // The outer corner expected, given the window's outer size.
+    std::function<forms::Point(int width, int height)> expected;
+  };
+  const Case cases[] = {
+      {"a window that fits stands where its form asks",
+       {147, 8},
+       [](int, int) {
+         return forms::Point{147, 8};
+       }},
+      {"a window past the bottom-right moves just enough to fit",
+       {work.right - 100, work.bottom - 50},
+       [&](int width, int height) {
+         return forms::Point{work.right - width, work.bottom - height};
+       }},
+      {"a window past the top-left moves onto the screen",
+       {work.left - 40, work.top - 30},
+       [&](int, int) {
+         return forms::Point{work.left, work.top};
+       }},
+  };
+  forms::win32::Win32Application application;
+  for (const Case& c : cases) {
+    forms::TForm form(application);
+    form.Caption = "placement";
+    form.Position = c.position;
+    form.ClientSize = {534, 508};
+    const forms::win32::Win32FormWindow window(form);
+    RECT outer{};
+    GetWindowRect(window.Handle(), &outer);
+    const forms::Point expected = c.expected(outer.right - outer.left, outer.bottom - outer.top);
+    Expect(outer.left == expected.x && outer.top == expected.y,
+           std::string(c.what) + " (at " + std::to_string(outer.left) + ", " +
+               std::to_string(outer.top) + ")");
+  }
+}
+
+// A background, a portrait that answers clicks, a caption and the value it labels.
+struct Panel final : forms::TForm {
+  explicit Panel(forms::TApplication& application)
+      : TForm(application),
+        background(*this, {0, 0, 200, 120}, false),
+        portrait(*this, {10, 10, 40, 30}, false),
+        caption(*this, {10, 60, 40, 13}, "Малоки:", {"MS Sans Serif", 11, {}}),
+        value(*this, {60, 60, 3, 13}, "", {"MS Sans Serif", 11, {}}) {
+    Caption = "panel";
+    ClientSize = {200, 120};
+    portrait.OnClick = [this] { ++clicks; };
+    portrait.Describe("Малок", "раса");
+    value.SetLabelledBy(caption);
+  }
+  forms::TImage background;
+  forms::TImage portrait;
+  forms::TLabel caption;
+  forms::TLabel value;
+  int clicks = 0;
+};
+
+using msaa_client::Child;
+using msaa_client::NumberOf;
+using msaa_client::TextOf;
+
+std::string NameOf(IAccessible& object, LONG id) {
+  return TextOf(&IAccessible::get_accName, object, id);
+}
+
+// The events a tool would hear, as "name 3" or "state 1".
+std::vector<std::string> heard;  // a hook procedure takes no context
+
+void CALLBACK Hear(HWINEVENTHOOK, DWORD event, HWND, LONG object, LONG child, DWORD, DWORD) {
+  if (object != OBJID_CLIENT) return;
+  heard.push_back((event == EVENT_OBJECT_NAMECHANGE ? "name " : "state ") + std::to_string(child));
+}
+
+void PumpMessages() {
+  MSG message{};
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+}
+
+// What MSAA clients see of a form: the window's client object, its children
+// as simple elements, their places, hit tests, states and the press.
+void Accessibility() {
+  IAccessible* object = nullptr;
+  {
+    forms::win32::Win32Application application;
+    Panel* panel = nullptr;
+    application.CreateForm(panel);
+    const HWND window = forms::win32::Win32Application::WindowOf(*panel);
+    ShowWindow(window, SW_SHOWNOACTIVATE);
+    const HRESULT got =
+        AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                   reinterpret_cast<void**>(&object));
+    Expect(got == S_OK && object != nullptr, "the client area answers with an IAccessible " +
+                                                 std::to_string(static_cast<unsigned long>(got)));
+    if (object == nullptr) return;
+
+    LONG count = 0;
+    object->get_accChildCount(&count);
+    Expect(count == 3, "three children: the portrait and the two labels, not the background (" +
+                           std::to_string(count) + ")");
+    Expect(NameOf(*object, CHILDID_SELF) == "panel", "the client is named by the caption");
+    Expect(NameOf(*object, 1) == "Малок" &&
+               NumberOf(&IAccessible::get_accRole, *object, 1) == ROLE_SYSTEM_PUSHBUTTON,
+           "child 1 is the push button Малок");
+    Expect(TextOf(&IAccessible::get_accDescription, *object, 1) == "раса",
+           "described by its group");
+    Expect(NameOf(*object, 2) == "Малоки:" &&
+               NumberOf(&IAccessible::get_accRole, *object, 2) == ROLE_SYSTEM_STATICTEXT,
+           "child 2 is the caption, as static text");
+
+    POINT corner{10, 10};
+    ClientToScreen(window, &corner);
+    LONG left = 0, top = 0, width = 0, height = 0;
+    object->accLocation(&left, &top, &width, &height, Child(1));
+    Expect(left == corner.x && top == corner.y && width == 40 && height == 30,
+           "the portrait's place on screen");
+    VARIANT hit;
+    VariantInit(&hit);
+    object->accHitTest(corner.x + 20, corner.y + 15, &hit);
+    Expect(hit.vt == VT_I4 && hit.lVal == 1, "a hit test on the portrait finds it");
+    object->accHitTest(corner.x + 150, corner.y + 90, &hit);
+    Expect(hit.vt == VT_I4 && hit.lVal == CHILDID_SELF, "the background is the client itself");
+
+    Expect(object->accDoDefaultAction(Child(1)) == S_OK && panel->clicks == 0,
+           "a press is answered at once and runs after");
+    PumpMessages();
+    Expect(panel->clicks == 1, "the press ran the click handler");
+    Expect(object->accDoDefaultAction(Child(2)) == DISP_E_MEMBERNOTFOUND,
+           "a label offers no press");
+
+    const HWINEVENTHOOK hook =
+        SetWinEventHook(EVENT_OBJECT_STATECHANGE, EVENT_OBJECT_NAMECHANGE, nullptr, Hear,
+                        GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+    panel->portrait.SetStates({.checkable = true, .checked = true});
+    Expect((NumberOf(&IAccessible::get_accState, *object, 1) & STATE_SYSTEM_CHECKED) != 0,
+           "checked shows as STATE_SYSTEM_CHECKED");
+    panel->portrait.SetStates({.checkable = true, .hot = true});
+    const LONG hot = NumberOf(&IAccessible::get_accState, *object, 1);
+    Expect((hot & STATE_SYSTEM_HOTTRACKED) != 0 && (hot & STATE_SYSTEM_CHECKED) == 0,
+           "hot shows as STATE_SYSTEM_HOTTRACKED");
+    panel->value.SetCaption("Отличное");
+    Expect(NameOf(*object, 3) == "Отличное", "a label's name follows its text");
+    PumpMessages();
+    UnhookWinEvent(hook);
+    std::string events;
+    for (const std::string& event : heard) events += event + ";";
+    Expect(events == "state 1;state 1;name 3;",
+           "tools hear of each state change and of the new text (" + events + ")");
+  }
+  LONG count = 0;
+  Expect(object->get_accChildCount(&count) == RPC_E_DISCONNECTED,
+         "a tool holding the object after the window went gets an error, not a crash");
+  object->Release();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::printf("usage: win32_platform_tests SOURCE_DIR (as Windows names it)\n");
+    return 2;
+  }
+  const std::string here = WorkingFolder();
+  FullPaths(here);
+  Reading(here);
+  Decoding();
+  BuiltIn(argv[1]);
+  Canvas();
+  Placement();
+  Accessibility();
+  std::printf("%d passed, %d failed\n", passed, failed);
+  return failed == 0 ? 0 : 1;
+}

@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: MIT
+// The program icon: three PNG sizes with clean 1-bit transparency, the same three as keyed
+// bitmaps for the window, and one .ico holding all three.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <set>
+#include <string>
+
+#include "ArtFileReader.h"
+
+namespace {
+
+class IconPng : public ::testing::TestWithParam<int> {};
+
+TEST_P(IconPng, IsSquareOfItsSizeWithBinaryAlpha) {
+  const int size = GetParam();
+  const QImage icon(QString::fromStdString(
+      SourcePath("app/icons/vandrel-" + std::to_string(size) + ".png").string()));
+  ASSERT_FALSE(icon.isNull());
+  EXPECT_EQ(icon.width(), size);
+  EXPECT_EQ(icon.height(), size);
+
+  int opaque = 0;
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      const int alpha = qAlpha(icon.pixel(x, y));
+      EXPECT_TRUE(alpha == 0 || alpha == 255) << "alpha " << alpha << " at " << x << "," << y;
+      opaque += alpha == 255;
+    }
+  }
+  EXPECT_GT(opaque, size * size / 2);
+  EXPECT_EQ(qAlpha(icon.pixel(size / 2, size / 2)), 255);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachSize, IconPng, ::testing::Values(16, 32, 48));
+
+class IconBitmap : public ::testing::TestWithParam<int> {};
+
+// Keyed by its bottom-left colour, as the window shows it.
+TEST_P(IconBitmap, ShowsThePngIconOnceKeyed) {
+  const std::string name = "app/icons/vandrel-" + std::to_string(GetParam());
+  const QImage png(QString::fromStdString(SourcePath(name + ".png").string()));
+  const QImage bitmap(QString::fromStdString(SourcePath(name + ".bmp").string()));
+  ASSERT_FALSE(png.isNull());
+  ASSERT_FALSE(bitmap.isNull());
+  ASSERT_EQ(bitmap.size(), png.size());
+  const QRgb key = bitmap.pixel(0, bitmap.height() - 1);
+  for (int y = 0; y < png.height(); ++y) {
+    for (int x = 0; x < png.width(); ++x) {
+      const QRgb shown = bitmap.pixel(x, y) == key ? qRgba(0, 0, 0, 0) : bitmap.pixel(x, y);
+      const QRgb drawn = qAlpha(png.pixel(x, y)) == 0 ? qRgba(0, 0, 0, 0) : png.pixel(x, y);
+      EXPECT_EQ(shown, drawn) << "at " << x << "," << y;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachSize, IconBitmap, ::testing::Values(16, 32, 48));
+
+TEST(IconIco, HoldsThe16_32And48PixelImages) {
+  const std::vector<std::uint8_t> bytes = ReadBytes(SourcePath("app/icons/vandrel.ico"));
+  ASSERT_GE(bytes.size(), 6u);
+  EXPECT_EQ(Le16(bytes, 0), 0u);
+  EXPECT_EQ(Le16(bytes, 2), 1u);  // an icon, not a cursor
+  ASSERT_EQ(Le16(bytes, 4), 3u);
+
+  std::set<std::uint32_t> sizes;
+  for (std::size_t entry = 0; entry < 3; ++entry) {
+    const std::size_t at = 6 + entry * 16;
+    const std::uint32_t width = bytes.at(at);
+    EXPECT_EQ(bytes.at(at + 1), width);
+    sizes.insert(width);
+    const std::uint32_t length = Le32(bytes, at + 8);
+    const std::uint32_t offset = Le32(bytes, at + 12);
+    ASSERT_LE(offset + length, bytes.size());
+    EXPECT_EQ(Le32(bytes, offset + 4), width);  // the image's own header agrees
+  }
+  EXPECT_EQ(sizes, (std::set<std::uint32_t>{16, 32, 48}));
+}
+
+}  // namespace
