@@ -31,12 +31,10 @@ TEST_P(BitmapTable, IsShownAsWrittenOrRefused) {
     return;
   }
   const TPicture picture = application.LoadBitmapFile("graph/x.bmp");
-  std::vector<TPicture::Pixel> expected;
-  for (const std::uint32_t rgb : c.seen) expected.push_back(TPicture::Opaque | rgb);
   EXPECT_EQ(picture.Width(), c.width);
   EXPECT_EQ(picture.Height(), static_cast<int>(c.seen.size()) / c.width);
   EXPECT_EQ(std::vector<TPicture::Pixel>(picture.Pixels().begin(), picture.Pixels().end()),
-            expected);
+            bitmap_table::OpaqueSeen(c));
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, BitmapTable, ::testing::ValuesIn(bitmap_table::Cases()),

@@ -29,6 +29,13 @@ struct Case {
 
 inline void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
+// The pixels as a picture holds them: 0xFFRRGGBB.
+inline std::vector<std::uint32_t> OpaqueSeen(const Case& c) {
+  std::vector<std::uint32_t> pixels;
+  for (const std::uint32_t rgb : c.seen) pixels.push_back(0xFF000000 | rgb);
+  return pixels;
+}
+
 inline Bytes Under(std::uint32_t headerSize, const Bitmap& bitmap,
                    Compression compression = Compression::Rgb) {
   return FileOf(bitmap, PixelArray(bitmap), compression, headerSize);

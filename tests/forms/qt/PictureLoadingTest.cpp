@@ -23,6 +23,7 @@
 #include "forms/Image.h"
 #include "forms/Platform.h"
 #include "forms/qt/QtApplication.h"
+#include "tests/support/BitmapTable.h"
 #include "tests/support/BitmapWriter.h"
 #include "tests/support/SampleBitmaps.h"
 #include "window/PictureFiles.h"
@@ -100,6 +101,30 @@ TEST_P(PictureFormats, LoadWithTheirPixelsAndTransparentColor) {
 INSTANTIATE_TEST_SUITE_P(Kinds, PictureFormats, ::testing::ValuesIn(Samples),
                          [](const auto& row) { return std::string(row.param.name); });
 INSTANTIATE_TEST_SUITE_P(MoreKinds, PictureFormats, ::testing::ValuesIn(MoreSamples),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// The one table of every kind, through the Qt front end from real files.
+class BitmapTable : public PictureLoading,
+                    public ::testing::WithParamInterface<bitmap_table::Case> {};
+
+TEST_P(BitmapTable, IsShownAsWrittenOrRefused) {
+  const bitmap_table::Case& c = GetParam();
+  WriteFile(path_, c.file);
+  if (c.width == 0) {
+    try {
+      image_.LoadFromFile(path_);
+      ADD_FAILURE() << "loaded";
+    } catch (const std::runtime_error& error) {
+      EXPECT_STREQ(error.what(), "Bitmap image is not valid");
+    }
+    return;
+  }
+  image_.LoadFromFile(path_);
+  EXPECT_EQ(image_.Picture().Width(), c.width);
+  EXPECT_EQ(PixelsOf(image_), bitmap_table::OpaqueSeen(c));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, BitmapTable, ::testing::ValuesIn(bitmap_table::Cases()),
                          [](const auto& row) { return std::string(row.param.name); });
 
 enum class RefusedBy { Reader, Check };

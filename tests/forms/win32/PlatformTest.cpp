@@ -24,6 +24,7 @@
 #include "forms/win32/Win32FormWindow.h"
 #include "forms/win32/WinApi.h"
 #include "tests/forms/win32/MsaaClient.h"
+#include "tests/support/BitmapTable.h"
 #include "tests/support/SampleBitmaps.h"
 
 namespace {
@@ -168,6 +169,23 @@ void Decoding() {
   Expect(failure.empty() &&
              Pixels(picture.Pixels().begin(), picture.Pixels().end()) == SeenPixels(highColor),
          "decodes 16 bits with 5-6-5 masks" + (failure.empty() ? "" : ": " + failure));
+}
+
+// The one table of every kind, loaded from real files as the program loads them.
+void Table() {
+  forms::win32::Win32Application application;
+  for (const bitmap_table::Case& c : bitmap_table::Cases()) {
+    PutFile("table.bmp", c.file);
+    TPicture picture;
+    const std::string failure =
+        FailureOf([&] { picture = application.LoadBitmapFile("table.bmp"); });
+    const bool shown =
+        failure.empty() && picture.Width() == c.width &&
+        Pixels(picture.Pixels().begin(), picture.Pixels().end()) == bitmap_table::OpaqueSeen(c);
+    Expect(c.width == 0 ? failure == "Bitmap image is not valid" : shown,
+           std::string(c.name) + (c.width == 0 ? " is refused" : " is shown as written") +
+               (failure.empty() ? "" : ": " + failure));
+  }
 }
 
 void BuiltIn(const std::string& sourceDir) {
@@ -415,6 +433,7 @@ int main(int argc, char** argv) {
   FullPaths(here);
   Reading(here);
   Decoding();
+  Table();
   BuiltIn(argv[1]);
   Canvas();
   Placement();
