@@ -36,7 +36,7 @@ inline void Put32(Bytes& out, std::uint32_t value) {
   Put16(out, value >> 16);
 }
 
-// Byte by byte: GCC 12 warns of an overflow that is not there when a list is inserted.
+// Byte by byte: GCC 12 at -O3 misreads a range insert into an empty vector as an overflow.
 inline void Put(Bytes& out, std::initializer_list<std::uint8_t> bytes) {
   for (const std::uint8_t byte : bytes) out.push_back(byte);
 }

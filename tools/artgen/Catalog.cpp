@@ -68,6 +68,11 @@ bool WriteArtwork(const std::filesystem::path& root) {
          ok;
   }
   ok = WriteFile(root / "app/icons/vandrel.ico", EncodeIco(icons)) && ok;
+  for (const int size : LauncherIconSizes) {
+    ok = WriteFile(root / "app/icons" / ("vandrel-" + std::to_string(size) + ".png"),
+                   EncodePng(RenderIcon(size))) &&
+         ok;
+  }
   return ok;
 }
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The program icon: three PNG sizes with clean 1-bit transparency, the same three as keyed
-// bitmaps for the window, and one .ico holding all three.
+// The program icon: three PNG sizes and the launchers' three larger ones with clean 1-bit
+// transparency, the same three as keyed bitmaps for the window, and one .ico holding all three.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -33,7 +33,7 @@ TEST_P(IconPng, IsSquareOfItsSizeWithBinaryAlpha) {
   EXPECT_EQ(qAlpha(icon.pixel(size / 2, size / 2)), 255);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachSize, IconPng, ::testing::Values(16, 32, 48));
+INSTANTIATE_TEST_SUITE_P(EachSize, IconPng, ::testing::Values(16, 32, 48, 64, 128, 256));
 
 class IconBitmap : public ::testing::TestWithParam<int> {};
 
