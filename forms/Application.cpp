@@ -4,8 +4,7 @@
 #include <cassert>
 #include <cctype>
 
-#include "forms/BitmapDecoder.h"
-#include "forms/BitmapLayoutCheck.h"
+#include "forms/BitmapLoading.h"
 
 namespace forms {
 
@@ -40,16 +39,7 @@ void TApplication::HandleException(const std::exception& error) noexcept {
 }
 
 TPicture TApplication::LoadBitmapFile(const std::string& path) {
-  const std::unique_ptr<TPictureFile> file = OpenPictureFile(path);
-  std::vector<std::uint8_t> bytes;
-  ReadUpTo(*file, bytes, BitmapHeadersBytes);
-  // Nothing large is read or made before the headers pass.
-  const BitmapLayout layout = CheckBitmapHeader(bytes, file->Size());
-  if (layout.PlainTrueColor()) return ReadPlainTrueColor(*file, layout, std::move(bytes));
-  ReadUpTo(*file, bytes, static_cast<std::size_t>(file->Size()));
-  // Decoders trust the header: nothing reaches one unchecked.
-  CheckBitmapFile(bytes);
-  return DecodePicture(bytes);
+  return ReadBitmap(*OpenPictureFile(path));
 }
 
 }  // namespace forms

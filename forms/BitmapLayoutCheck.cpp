@@ -161,6 +161,10 @@ BitmapLayout CheckBitmapHeader(Bytes start, std::uint64_t fileSize) {
 // must get exactly its width in pixels and the stream must not run past the
 // end of the file.
 void CheckRunLengths(Bytes file, const BitmapLayout& layout) {
+  if (layout.compression != BitmapCompression::Rle8 &&
+      layout.compression != BitmapCompression::Rle4) {
+    return;
+  }
   const Bytes stream = file.subspan(layout.pixelsAt);
   const bool fourBits = layout.compression == BitmapCompression::Rle4;
   const std::int64_t width = layout.width;
@@ -200,10 +204,7 @@ void CheckRunLengths(Bytes file, const BitmapLayout& layout) {
 BitmapLayout CheckBitmapFile(Bytes file) {
   const BitmapLayout layout =
       CheckBitmapHeader(file.first(std::min(file.size(), BitmapHeadersBytes)), file.size());
-  if (layout.compression == BitmapCompression::Rle8 ||
-      layout.compression == BitmapCompression::Rle4) {
-    CheckRunLengths(file, layout);
-  }
+  CheckRunLengths(file, layout);
   return layout;
 }
 

@@ -54,7 +54,8 @@ inline constexpr std::size_t BitmapHeadersBytes = 14 + 124;
 // but the walk through run-length pixels. Throws InvalidBitmap() on refusal.
 BitmapLayout CheckBitmapHeader(std::span<const std::uint8_t> start, std::uint64_t fileSize);
 
-// The walk through run-length pixels of a whole file whose header passed.
+// The walk through the run-length pixels of a whole file whose headers gave
+// `layout`; other kinds have nothing to walk.
 void CheckRunLengths(std::span<const std::uint8_t> file, const BitmapLayout& layout);
 
 // The whole check of a whole file: CheckBitmapHeader, then CheckRunLengths.
