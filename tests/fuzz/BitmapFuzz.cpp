@@ -4,8 +4,9 @@
 // without a crash; a file that both take must give the same picture from
 // each, but for the channels of bit fields, which Qt scales by shifting alone
 // (five bits of 31 give 248) and drops when wider than eight bits: there the
-// top bits must agree. A plain file the loader converts as it reads it must
-// come out as our decoder makes it of the whole file.
+// top bits must agree. What the loader reads from a file, plain pixels
+// converted piece by piece, must come out as our decoder makes it of the
+// whole file.
 #include <QBuffer>
 #include <QImage>
 #include <QImageReader>
@@ -24,6 +25,7 @@
 
 #include "forms/BitmapDecoder.h"
 #include "forms/BitmapLayoutCheck.h"
+#include "forms/BitmapLoading.h"
 #include "forms/Picture.h"
 #include "tests/support/MemoryFile.h"
 
@@ -46,15 +48,11 @@ std::optional<forms::TPicture> ReadWithQt(std::span<const std::uint8_t> file) {
   return forms::TPicture(rgb.width(), rgb.height(), std::move(pixels), decoded.depth() == 1);
 }
 
-// The picture as the loader reads a plain file, piece by piece; none for any other kind.
+// The picture as the loader reads the file, a few hundred bytes a read.
 std::optional<forms::TPicture> ReadAsLoaded(std::span<const std::uint8_t> bytes) {
   try {
     MemoryFile file(bytes);
-    std::vector<std::uint8_t> start;
-    forms::ReadUpTo(file, start, forms::BitmapHeadersBytes);
-    const forms::BitmapLayout layout = forms::CheckBitmapHeader(start, file.Size());
-    if (!layout.PlainTrueColor()) return std::nullopt;
-    return forms::ReadPlainTrueColor(file, layout, std::move(start));
+    return forms::ReadBitmap(file);
   } catch (const std::runtime_error&) {
     return std::nullopt;
   }
@@ -111,12 +109,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const std::runtime_error&) {
   }
   const std::optional<forms::TPicture> loaded = ReadAsLoaded(file);
-  // The loader takes a plain file exactly when the check passes it whole.
-  if (loaded.has_value() != (layout && layout->PlainTrueColor())) std::abort();
+  // The loader takes a file exactly when the check passes it whole.
+  if (loaded.has_value() != layout.has_value()) std::abort();
   if (!layout) return 0;  // refused, as most inputs are
 
   const forms::TPicture ours = forms::DecodeBmp(file, *layout);
-  if (loaded) ExpectSame("the loader", *loaded, "our decoder", ours, std::equal_to<>());
+  ExpectSame("the loader", *loaded, "our decoder", ours, std::equal_to<>());
   std::optional<forms::TPicture> qt = ReadWithQt(file);
   if (!qt) return 0;  // Qt reads fewer kinds than we do
   ExpectSame("Qt", *qt, "our decoder", ours,
