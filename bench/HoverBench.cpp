@@ -19,7 +19,6 @@
 
 #include "bench/HoverDriver.h"
 #include "forms/BitmapDecoder.h"
-#include "forms/Platform.h"
 #include "forms/qt/QtApplication.h"
 #include "window/PictureFiles.h"
 #include "window/Unit1.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "forms/BitmapLoading.h"
-#include "forms/Platform.h"
+#include "forms/posix/PosixFiles.h"
 #include "window/PictureFiles.h"
 
 namespace {
@@ -31,7 +31,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void FloorHover(int race) {
   std::vector<std::uint32_t> converted;
   for (const PictureChange& change : HoverRace(race).pictures) {
     const std::unique_ptr<forms::TPictureFile> file =
-        forms::OpenRegularFile(PortraitFile(change.portrait, change.state));
+        forms::posix::OpenRegularFile(PortraitFile(change.portrait, change.state));
     const forms::TPicture picture = forms::ReadBitmap(*file);
     const int index = static_cast<int>(change.portrait);
     if (index > 1) continue;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Naming and reading picture files on POSIX systems. Qt's QFile would block on a FIFO,
 // so the file is opened without blocking and checked before it is read.
+#include "forms/posix/PosixFiles.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,9 +13,9 @@
 #include <system_error>
 #include <utility>
 
-#include "forms/Platform.h"
+#include "forms/FileMessages.h"
 
-namespace forms {
+namespace forms::posix {
 
 namespace {
 
@@ -75,8 +77,4 @@ std::unique_ptr<TPictureFile> OpenRegularFile(const std::string& path) {
   return std::make_unique<PosixFile>(std::move(file), static_cast<std::uint64_t>(status.st_size));
 }
 
-std::vector<std::uint8_t> ReadRegularFile(const std::string& path, std::size_t limit) {
-  return ReadWhole(*OpenRegularFile(path), limit);
-}
-
-}  // namespace forms
+}  // namespace forms::posix

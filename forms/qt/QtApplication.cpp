@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "forms/Platform.h"
+#include "forms/posix/PosixFiles.h"
 #include "forms/qt/QtAccessibility.h"
 #include "forms/qt/QtFormWindow.h"
 
@@ -64,11 +64,7 @@ void QtApplication::ShowErrorBox(const std::string& title, const std::string& me
 }
 
 std::unique_ptr<TPictureFile> QtApplication::OpenPictureFile(const std::string& path) {
-  return forms::OpenRegularFile(path);
-}
-
-TPicture QtApplication::DecodePicture(std::span<const std::uint8_t> file) {
-  return forms::DecodeBitmap(file);
+  return posix::OpenRegularFile(path);
 }
 
 }  // namespace forms::qt

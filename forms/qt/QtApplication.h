@@ -8,6 +8,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "forms/Application.h"
 #include "forms/qt/QtSession.h"
@@ -24,12 +25,14 @@ class QtApplication : public TApplication {
   // The toolkit window that shows `form`.
   static QWidget& WindowOf(const TForm& form);
 
+  // The resource ":" + BuiltInBitmapPath(name).
+  TPicture BuiltInBitmap(std::string_view name) override;
+
  protected:
   std::unique_ptr<TFormHost> MakeHost(TForm& form) override;
   int RunLoop(TForm& mainForm) override;
   void ShowErrorBox(const std::string& title, const std::string& message) override;
   std::unique_ptr<TPictureFile> OpenPictureFile(const std::string& path) override;
-  TPicture DecodePicture(std::span<const std::uint8_t> file) override;
 
  private:
   explicit QtApplication(std::string executable);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "forms/Application.h"
 
@@ -16,12 +17,14 @@ class WebApplication final : public TApplication {
   // argv[0] names the program's script, which gives the application its title.
   WebApplication(int argc, char** argv);
 
+  // The file at BuiltInBitmapPath(name), linked into the program.
+  TPicture BuiltInBitmap(std::string_view name) override;
+
  protected:
   std::unique_ptr<TFormHost> MakeHost(TForm& form) override;
   int RunLoop(TForm& mainForm) override;
   void ShowErrorBox(const std::string& title, const std::string& message) override;
   std::unique_ptr<TPictureFile> OpenPictureFile(const std::string& path) override;
-  TPicture DecodePicture(std::span<const std::uint8_t> file) override;
 };
 
 }  // namespace forms::web

@@ -1,23 +1,21 @@
 // SPDX-License-Identifier: MIT
-// Bitmaps in the browser: decoded by the forms library's own decoder; the
-// built-in ones are files linked into the program under /builtin.
+// Built-in bitmaps in the browser: files linked into the program at
+// BuiltInBitmapPath, read as every picture is.
 #include <stdexcept>
+#include <string>
 
-#include "forms/BitmapDecoder.h"
-#include "forms/BitmapLayoutCheck.h"
-#include "forms/Platform.h"
+#include "forms/BitmapLoading.h"
+#include "forms/posix/PosixFiles.h"
+#include "forms/web/WebApplication.h"
 
-namespace forms {
+namespace forms::web {
 
-TPicture DecodeBitmap(std::span<const std::uint8_t> file) { return DecodeBmp(file); }
-
-TPicture BuiltInBitmap(std::string_view name) {
-  const std::string path = "/builtin/" + std::string(name) + ".bmp";
+TPicture WebApplication::BuiltInBitmap(std::string_view name) {
   try {
-    return DecodeBmp(ReadRegularFile(path, MaxBitmapFileBytes));
+    return ReadBitmap(*posix::OpenRegularFile(BuiltInBitmapPath(name)));
   } catch (const std::runtime_error& error) {
     throw std::logic_error("built-in bitmap " + std::string(name) + ": " + error.what());
   }
 }
 
-}  // namespace forms
+}  // namespace forms::web

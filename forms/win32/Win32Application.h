@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "forms/Application.h"
 #include "forms/win32/WinApi.h"
@@ -34,12 +35,14 @@ class Win32Application : public TApplication {
   // The toolkit window that shows `form`.
   static HWND WindowOf(const TForm& form);
 
+  // The program's BITMAP resource `name`.
+  TPicture BuiltInBitmap(std::string_view name) override;
+
  protected:
   std::unique_ptr<TFormHost> MakeHost(TForm& form) override;
   int RunLoop(TForm& mainForm) override;
   void ShowErrorBox(const std::string& title, const std::string& message) override;
   std::unique_ptr<TPictureFile> OpenPictureFile(const std::string& path) override;
-  TPicture DecodePicture(std::span<const std::uint8_t> file) override;
 
  private:
   ComApartment com_;

@@ -1,17 +1,16 @@
 // SPDX-License-Identifier: MIT
-// Bitmaps on Windows: a file's bytes are decoded by the forms library's own
-// decoder; built-in bitmaps are the program's BITMAP resources, read by GDI.
+// Built-in bitmaps on Windows: the program's BITMAP resources, read by GDI
+// as 32-bit top-down pixels. Picture files are read by the forms library.
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
 
-#include "forms/BitmapDecoder.h"
-#include "forms/Platform.h"
 #include "forms/win32/DibSection.h"
 #include "forms/win32/WideText.h"
+#include "forms/win32/Win32Application.h"
 #include "forms/win32/WinApi.h"
 
-namespace forms {
+namespace forms::win32 {
 
 namespace {
 
@@ -31,14 +30,9 @@ struct GdiObjectDeleter {
 
 }  // namespace
 
-// GDI draws a short palette and bit fields its own way: every kind is the
-// forms library's own, as on the other front ends.
-TPicture DecodeBitmap(std::span<const std::uint8_t> file) { return DecodeBmp(file); }
-
-TPicture BuiltInBitmap(std::string_view name) {
-  const std::unique_ptr<void, GdiObjectDeleter> bitmap(
-      LoadImageW(GetModuleHandleW(nullptr), win32::Widen(name).c_str(), IMAGE_BITMAP, 0, 0,
-                 LR_CREATEDIBSECTION));
+TPicture Win32Application::BuiltInBitmap(std::string_view name) {
+  const std::unique_ptr<void, GdiObjectDeleter> bitmap(LoadImageW(
+      GetModuleHandleW(nullptr), Widen(name).c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
   if (bitmap == nullptr) {
     throw std::logic_error("built-in bitmap " + std::string(name) + " is missing");
   }
@@ -47,7 +41,7 @@ TPicture BuiltInBitmap(std::string_view name) {
   const int width = section.dsBm.bmWidth;
   const int height = section.dsBm.bmHeight;
 
-  BITMAPINFO info = win32::TopDown32(width, height);
+  BITMAPINFO info = TopDown32(width, height);
   std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) *
                                     static_cast<std::size_t>(height));
   const HDC screen = GetDC(nullptr);
@@ -59,4 +53,4 @@ TPicture BuiltInBitmap(std::string_view name) {
   return OpaquePicture(width, height, pixels, section.dsBm.bmBitsPixel == 1);
 }
 
-}  // namespace forms
+}  // namespace forms::win32

@@ -9,12 +9,13 @@
 #include <map>
 #include <memory>
 #include <span>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "forms/Application.h"
-#include "forms/BitmapDecoder.h"
 #include "forms/FileMessages.h"
 #include "tests/support/MemoryFile.h"
 
@@ -71,6 +72,15 @@ class FakeApplication final : public forms::TApplication {
   std::map<std::string, std::vector<std::uint8_t>> files;  // the picture files there are
   std::map<std::string, std::size_t> shrunk;               // files cut to this length once opened
   Reads reads;                                             // of every file opened
+  std::map<std::string, forms::TPicture, std::less<>> builtIns;  // the bitmaps built in
+
+  forms::TPicture BuiltInBitmap(std::string_view name) override {
+    const auto found = builtIns.find(name);
+    if (found == builtIns.end()) {
+      throw std::logic_error("built-in bitmap " + std::string(name) + " is missing");
+    }
+    return found->second;
+  }
 
  protected:
   std::unique_ptr<forms::TFormHost> MakeHost(forms::TForm&) override {
@@ -87,8 +97,5 @@ class FakeApplication final : public forms::TApplication {
     const auto cut = shrunk.find(path);
     return std::make_unique<CountingFile>(
         file->second, cut == shrunk.end() ? file->second.size() : cut->second, reads);
-  }
-  forms::TPicture DecodePicture(std::span<const std::uint8_t> file) override {
-    return forms::DecodeBmp(file);
   }
 };

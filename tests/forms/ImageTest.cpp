@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "FakeFrontEnd.h"
+#include "forms/BitmapDecoder.h"
 #include "forms/Image.h"
 #include "tests/support/SampleBitmaps.h"
 

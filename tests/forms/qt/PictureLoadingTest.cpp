@@ -7,6 +7,7 @@
 #include <limits.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -21,7 +22,7 @@
 #include "forms/BitmapLayoutCheck.h"
 #include "forms/Form.h"
 #include "forms/Image.h"
-#include "forms/Platform.h"
+#include "forms/posix/PosixFiles.h"
 #include "forms/qt/QtApplication.h"
 #include "tests/support/BitmapTable.h"
 #include "tests/support/BitmapWriter.h"
@@ -233,7 +234,12 @@ TEST_P(HostilePictureFiles, AreRefusedAndTheOldPictureStays) {
 
   // Which stage refuses matters: the check must stop a file before it is decoded.
   if (hostile.refusedBy == RefusedBy::Check) {
-    const Bytes file = forms::ReadRegularFile(path_, forms::MaxBitmapFileBytes);
+    const std::unique_ptr<forms::TPictureFile> opened = forms::posix::OpenRegularFile(path_);
+    Bytes file;
+    // One byte past the largest file read is enough to tell it too large.
+    forms::ReadUpTo(*opened, file,
+                    static_cast<std::size_t>(
+                        std::min<std::uint64_t>(opened->Size(), forms::MaxBitmapFileBytes + 1)));
     EXPECT_THROW(forms::CheckBitmapFile(file), std::runtime_error);
   }
 }
