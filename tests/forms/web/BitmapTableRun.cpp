@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "forms/BitmapLoading.h"
-#include "forms/Platform.h"
+#include "forms/posix/PosixFiles.h"
 #include "tests/support/BitmapTable.h"
 
 int main() {
@@ -26,7 +26,7 @@ int main() {
     std::string failure;
     forms::TPicture picture;
     try {
-      picture = forms::ReadBitmap(*forms::OpenRegularFile("table.bmp"));
+      picture = forms::ReadBitmap(*forms::posix::OpenRegularFile("table.bmp"));
     } catch (const std::exception& error) {
       failure = error.what();
     }
