@@ -75,12 +75,13 @@ void WebCanvas::TextOut(Point at, std::string_view text, const TFont& font) {
 }
 
 void WebCanvas::Show() const {
-  WebPageBeginPaint(area_.left, area_.top, area_.width, area_.height);
-  WebPageUpload(frame_.data(), stride_);
+  WebPageUpload(frame_.data(), stride_, area_.left, area_.top, area_.width, area_.height);
+  if (texts_.empty()) return;
+  WebPageBeginText(area_.left, area_.top, area_.width, area_.height);
   for (const Text& text : texts_) {
     WebPageText(text.at.x, text.at.y, text.text.c_str(), text.font.c_str(), text.color);
   }
-  WebPageEndPaint();
+  WebPageEndText();
 }
 
 }  // namespace forms::web
