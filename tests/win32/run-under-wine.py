@@ -5,8 +5,10 @@ its own, driven with xdotool as a user would: portraits light up under the
 pointer and stay marked when chosen, a pair fills the labels, a missing
 picture raises the error box, which goes with Return, and closing the window
 ends the program. A drag keeps the pointer with the portrait pressed on until
-the release, or until an error box takes it away. What reached the screen is
-compared with the pictures' own pixels.
+the release, or until an error box takes it away. With another program
+active, failing moves raise one error box, and the window takes no click
+while it is up. What reached the screen is compared with the pictures' own
+pixels.
 
 Usage: run-under-wine.py ZIP SOURCE_DIR
 The last screenshot with a pair chosen is left as wine-pair.png in the
@@ -258,6 +260,39 @@ def dragging(desktop, folder):
     assert program.close() == 0, "closing the window ends the program with code 0"
 
 
+def another_program_active(desktop, folder):
+    """With another program active, a move that fails raises one error box,
+    owned by the main window, which takes no move and no click while it is up."""
+    graph = os.path.join(folder, "graph")
+    spots = Spots(graph)
+    program = Program(desktop, folder)
+    window = program.main_window()
+    program.wait_until_shown("ten calm portraits", spots.showing())
+    for stem in ("malok", "peleng", "man"):
+        os.remove(os.path.join(graph, f"{stem}_2.bmp"))
+    other = desktop.spawn(ISOLATED + ["wine", "notepad"], cwd=folder)
+    notepad = program.wait_for("another program's window",
+                               lambda: desktop.tool("search", "--onlyvisible", "--name", "Notepad"))
+    desktop.tool("windowmove", notepad[0], 900, 700)  # clear of the main window
+    program.point(notepad[0], (20, 20))  # the keyboard follows the pointer without a window manager
+    for move in range(12):
+        program.point(window, spots.at(("Malok", "Peleng", "Man")[move % 3], dx=move % 2))
+    box = program.wait_for("error box", lambda: program.window("Vandrel"))
+    program.point(window, spots.at("Warrior"))
+    desktop.tool("click", "1")
+    program.point(box, (10, 10))
+    desktop.tool("key", "Return")
+    program.wait_for("the error box to go", lambda: program.window("Vandrel") is None)
+    print("ok      twelve failing moves with another program active raise one error box")
+    program.point(window, CALM_SPOT)
+    (x, y), colours = spots.spots["Warrior"]
+    screen = Pixmap.from_ppm(program.screenshot())
+    assert screen.at(x, y) != colours[2], "a click on Warrior with the box up chose it"
+    print("ok      a click on the window while the box is up chooses nothing")
+    assert program.close() == 0, "closing the window ends the program with code 0"
+    other.terminate()
+
+
 def starting_without_pictures(desktop, folder):
     os.makedirs(folder)
     shutil.copy(os.path.join(os.path.dirname(folder), "Vandrel", "Vandrel.exe"), folder)
@@ -290,6 +325,8 @@ def main(zip_path, source_dir):
         choosing_a_pair(desktop, folder)
         shutil.copytree(folder, os.path.join(root, "dragging"))
         dragging(desktop, os.path.join(root, "dragging"))
+        shutil.copytree(folder, os.path.join(root, "another"))
+        another_program_active(desktop, os.path.join(root, "another"))
         starting_without_pictures(desktop, os.path.join(root, "empty"))
         print("every check passed")
         return 0
