@@ -277,7 +277,8 @@ def another_program_active(desktop, folder):
     ok("twelve failing moves with another program active raise one error box")
     program.point(window, CALM_SPOT)
     (x, y), colours = spots.spots["Warrior"]
-    require(program.screenshot().at(x, y) != colours[2], "a click on Warrior with the box up chose it")
+    require(program.screenshot().at(x, y) != colours[2],
+            "a click on Warrior with the box up chose it")
     ok("a click on the window while the box is up chooses nothing")
     require(program.close() == 0, "closing the window ends the program with code 0")
     other.terminate()

@@ -115,7 +115,8 @@ def main(exe, source_dir):
     expect(list(manifests) == [1], f"one manifest, the process's (resource 1) ({list(manifests)})")
     if 1 in manifests:
         manifest = ElementTree.fromstring(manifests[1][1])
-        awareness = [element.text for element in manifest.iter(WINDOWS_SETTINGS_2016 + "dpiAwareness")]
+        awareness = [element.text
+                     for element in manifest.iter(WINDOWS_SETTINGS_2016 + "dpiAwareness")]
         expect(awareness and awareness[0].split(",")[0].strip() == "PerMonitorV2",
                f"the manifest declares per-monitor DPI awareness, version 2 ({awareness})")
 
