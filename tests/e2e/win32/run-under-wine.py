@@ -125,8 +125,9 @@ def check_zip(zip_path, source_dir, root):
                 f"the zip holds Vandrel.exe, graph/, readme.txt and license.txt only: {files}")
         readme = archive.read("Vandrel/readme.txt")
         with open(os.path.join(source_dir, "LICENSE"), "rb") as licence:
-            require(archive.read("Vandrel/license.txt") == licence.read(),
-                    "license.txt is the project's LICENSE")
+            crlf = licence.read().replace(b"\n", b"\r\n")
+        require(archive.read("Vandrel/license.txt") == crlf,
+                "license.txt is the project's LICENSE with CRLF line ends")
         archive.extractall(root)
     # Notepad needs the BOM to read the Russian half as UTF-8.
     require(readme.startswith(b"\xef\xbb\xbf"), f"readme.txt starts with a UTF-8 BOM: {readme[:8]!r}")
@@ -309,7 +310,7 @@ def main(zip_path, source_dir):
     with Scratch("wine") as root:
         folder = check_zip(zip_path, source_dir, root)
         ok("the zip holds Vandrel.exe beside graph/, a readme in UTF-8 with a BOM "
-           "and CRLF line ends, and the licence")
+           "and the licence, both with CRLF line ends")
         with Desktop(root) as desktop:
             choosing_a_pair(desktop, folder)
             shutil.copytree(folder, os.path.join(root, "dragging"))
