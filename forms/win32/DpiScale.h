@@ -10,11 +10,11 @@
 
 namespace forms::win32 {
 
-class TDpiScale {
+class DpiScale {
  public:
   static constexpr int FormDpi = 96;
 
-  explicit TDpiScale(int dpi) : dpi_(dpi > 0 ? dpi : FormDpi) {}
+  explicit DpiScale(int dpi) : dpi_(dpi > 0 ? dpi : FormDpi) {}
 
   int Dpi() const { return dpi_; }
 

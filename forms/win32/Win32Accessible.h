@@ -17,13 +17,13 @@ inline constexpr UINT WM_ACCESSIBLEPRESS = WM_APP + 1;
 // interface pointer, so COM's interfaces have no virtual destructor.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
-class TAccessibleClient final : public IAccessible {
+class AccessibleClient final : public IAccessible {
  public:
   // Holds one reference for its maker; Release() gives it up. The window's
   // scale maps the form's places to the screen; it lives as long as the window.
-  TAccessibleClient(TForm& form, HWND window, const TDpiScale& scale);
-  TAccessibleClient(const TAccessibleClient&) = delete;
-  TAccessibleClient& operator=(const TAccessibleClient&) = delete;
+  AccessibleClient(TForm& form, HWND window, const DpiScale& scale);
+  AccessibleClient(const AccessibleClient&) = delete;
+  AccessibleClient& operator=(const AccessibleClient&) = delete;
 
   // The window is going: tools that still hold the object get errors from now on.
   void Disconnect() { form_ = nullptr; }
@@ -65,7 +65,7 @@ class TAccessibleClient final : public IAccessible {
   HRESULT STDMETHODCALLTYPE put_accValue(VARIANT child, BSTR value) override;
 
  private:
-  ~TAccessibleClient() = default;  // by Release() alone
+  ~AccessibleClient() = default;  // by Release() alone
 
   // Checks the window is still there and `child` names itself or a control;
   // `control` is then null for the client area itself.
@@ -74,7 +74,7 @@ class TAccessibleClient final : public IAccessible {
   LONG references_ = 1;
   TForm* form_;
   HWND window_;
-  const TDpiScale& scale_;
+  const DpiScale& scale_;
 };
 #pragma GCC diagnostic pop
 

@@ -15,12 +15,12 @@ int SystemColorIndex(SystemColor color) {
   return COLOR_WINDOWTEXT;
 }
 
-TFont ScaledFont(TFont font, TDpiScale scale) {
-  font.height = MulDiv(font.height, scale.Dpi(), TDpiScale::FormDpi);
+TFont ScaledFont(TFont font, DpiScale scale) {
+  font.height = MulDiv(font.height, scale.Dpi(), DpiScale::FormDpi);
   return font;
 }
 
-Win32Canvas::Win32Canvas(const TDibSection& target, TFontCache& fonts, TDpiScale scale,
+Win32Canvas::Win32Canvas(const DibSection& target, FontCache& fonts, DpiScale scale,
                          const Rect& area)
     : target_(target),
       fonts_(fonts),

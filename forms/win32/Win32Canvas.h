@@ -15,12 +15,12 @@ namespace forms::win32 {
 int SystemColorIndex(SystemColor color);
 
 // The font as drawn on a monitor of that scale: the same face, its height scaled.
-TFont ScaledFont(TFont font, TDpiScale scale);
+TFont ScaledFont(TFont font, DpiScale scale);
 
 class Win32Canvas final : public TCanvas {
  public:
   // `area` is in the target's device pixels.
-  Win32Canvas(const TDibSection& target, TFontCache& fonts, TDpiScale scale, const Rect& area);
+  Win32Canvas(const DibSection& target, FontCache& fonts, DpiScale scale, const Rect& area);
   Win32Canvas(const Win32Canvas&) = delete;
   Win32Canvas& operator=(const Win32Canvas&) = delete;
   ~Win32Canvas() override;
@@ -30,9 +30,9 @@ class Win32Canvas final : public TCanvas {
   void TextOut(Point at, std::string_view text, const TFont& font) override;
 
  private:
-  const TDibSection& target_;
-  TFontCache& fonts_;
-  TDpiScale scale_;
+  const DibSection& target_;
+  FontCache& fonts_;
+  DpiScale scale_;
   Rect area_;
   int savedState_;
 };

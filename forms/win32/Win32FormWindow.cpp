@@ -59,7 +59,7 @@ HICON BuiltInIcon(const std::string& name, int side) {
 // In form pixels: what the frame of the form's outer size leaves at 96 DPI,
 // but no less than the form's client size.
 Size ClientInForm(const TForm& form) {
-  const Size frame = OuterOfClient({0, 0}, Style, ExStyle, TDpiScale::FormDpi);
+  const Size frame = OuterOfClient({0, 0}, Style, ExStyle, DpiScale::FormDpi);
   return {std::max(form.OuterSize.width - frame.width, form.ClientSize.width),
           std::max(form.OuterSize.height - frame.height, form.ClientSize.height)};
 }
@@ -76,7 +76,7 @@ Win32FormWindow::Win32FormWindow(TForm& form) : form_(form), formClient_(ClientI
   if (made == nullptr) throw std::runtime_error("Cannot create a window");
   try {
     const int dpi = DpiOfWindow(window_);
-    UseDpi(dpi, PlacedOnScreen(TDpiScale(dpi).ToDevice(form.Position), OuterSizeAt(dpi, dpi)));
+    UseDpi(dpi, PlacedOnScreen(DpiScale(dpi).ToDevice(form.Position), OuterSizeAt(dpi, dpi)));
   } catch (...) {
     DestroyWindow(window_);
     throw;
@@ -90,9 +90,9 @@ Win32FormWindow::~Win32FormWindow() {
 // The whole window at another DPI: a new buffer of the new size, the frame
 // around it, the icons drawn for it, and everything painted again.
 void Win32FormWindow::UseDpi(int dpi, Point at) {
-  const TDpiScale scale(dpi);
+  const DpiScale scale(dpi);
   const Size client = scale.ToDevice(formClient_);
-  auto buffer = std::make_unique<TDibSection>(client.width, client.height);
+  auto buffer = std::make_unique<DibSection>(client.width, client.height);
   scale_ = scale;
   buffer_ = std::move(buffer);
   const Size outer = OuterSizeAt(dpi, DpiOfWindow(window_));
@@ -103,7 +103,7 @@ void Win32FormWindow::UseDpi(int dpi, Point at) {
 }
 
 Size Win32FormWindow::OuterSizeAt(int clientDpi, int frameDpi) const {
-  return OuterOfClient(TDpiScale(clientDpi).ToDevice(formClient_), Style, ExStyle, frameDpi);
+  return OuterOfClient(DpiScale(clientDpi).ToDevice(formClient_), Style, ExStyle, frameDpi);
 }
 
 void Win32FormWindow::SetIcons() const {
@@ -129,7 +129,7 @@ int Win32FormWindow::TextWidth(std::string_view text, const TFont& font) const {
   SelectObject(buffer_->Dc(), previous);
   // In form pixels, rounded up: the label then covers all that is drawn of it.
   const int dpi = scale_.Dpi();
-  return (size.cx * TDpiScale::FormDpi + dpi - 1) / dpi;
+  return (size.cx * DpiScale::FormDpi + dpi - 1) / dpi;
 }
 
 // Tools hear of a change only once one has asked for the window's object.
@@ -201,7 +201,7 @@ LRESULT Win32FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_GETOBJECT:
       if (static_cast<LONG>(lParam) != static_cast<LONG>(OBJID_CLIENT)) break;
-      if (accessible_ == nullptr) accessible_ = new TAccessibleClient(form_, window_, scale_);
+      if (accessible_ == nullptr) accessible_ = new AccessibleClient(form_, window_, scale_);
       return LresultFromObject(IID_IAccessible, wParam, accessible_);
     case WM_ACCESSIBLEPRESS:
       // A modal box disables its owner: the window takes no click then, nor a press.

@@ -23,7 +23,7 @@ class Win32FormWindow final : public TFormHost {
   ~Win32FormWindow() override;
 
   HWND Handle() const { return window_; }
-  const TDpiScale& Scale() const { return scale_; }
+  const DpiScale& Scale() const { return scale_; }
 
   void Invalidate(const Rect& area) override;
   int TextWidth(std::string_view text, const TFont& font) const override;
@@ -42,12 +42,12 @@ class Win32FormWindow final : public TFormHost {
 
   TForm& form_;
   Size formClient_;  // the client area in form pixels
-  TDpiScale scale_{TDpiScale::FormDpi};
-  std::unique_ptr<TDibSection> buffer_;  // the client area as last painted
-  mutable TFontCache fonts_;
+  DpiScale scale_{DpiScale::FormDpi};
+  std::unique_ptr<DibSection> buffer_;  // the client area as last painted
+  mutable FontCache fonts_;
   HWND window_ = nullptr;
   // Made when a tool first asks for it; COM counts its references.
-  TAccessibleClient* accessible_ = nullptr;
+  AccessibleClient* accessible_ = nullptr;
 };
 
 }  // namespace forms::win32

@@ -10,29 +10,29 @@ constexpr std::uint32_t DirectorySize = 6;
 constexpr std::uint32_t EntrySize = 16;
 constexpr std::uint16_t BitsPerPixel = 24;
 
-bool transparent(QRgb pixel) { return qAlpha(pixel) == 0; }
+bool Transparent(QRgb pixel) { return qAlpha(pixel) == 0; }
 
-Bytes encodeEntry(const QImage& image) {
+Bytes EncodeEntry(const QImage& image) {
   const int size = image.width();
-  const int colourRowBytes = (size * 3 + 3) / 4 * 4;
+  const int colorRowBytes = (size * 3 + 3) / 4 * 4;
   const int maskRowBytes = ((size + 31) / 32) * 4;
   Bytes out;
-  putLe32(out, 40);
-  putLe32(out, static_cast<std::uint32_t>(size));
-  putLe32(out, static_cast<std::uint32_t>(size * 2));  // colour rows plus mask rows
-  putLe16(out, 1);
-  putLe16(out, BitsPerPixel);
-  putLe32(out, 0);
-  putLe32(out, static_cast<std::uint32_t>((colourRowBytes + maskRowBytes) * size));
-  for (int i = 0; i < 4; ++i) putLe32(out, 0);
+  PutLe32(out, 40);
+  PutLe32(out, static_cast<std::uint32_t>(size));
+  PutLe32(out, static_cast<std::uint32_t>(size * 2));  // colour rows plus mask rows
+  PutLe16(out, 1);
+  PutLe16(out, BitsPerPixel);
+  PutLe32(out, 0);
+  PutLe32(out, static_cast<std::uint32_t>((colorRowBytes + maskRowBytes) * size));
+  for (int i = 0; i < 4; ++i) PutLe32(out, 0);
 
   // Masked pixels are black, so that the colour image adds nothing where the mask lets the
   // screen through.
   for (int y = size - 1; y >= 0; --y) {
-    Bytes row(static_cast<std::size_t>(colourRowBytes), 0);
+    Bytes row(static_cast<std::size_t>(colorRowBytes), 0);
     for (int x = 0; x < size; ++x) {
       const QRgb pixel = image.pixel(x, y);
-      if (transparent(pixel)) continue;
+      if (Transparent(pixel)) continue;
       const auto at = static_cast<std::size_t>(x * 3);
       row[at] = static_cast<std::uint8_t>(qBlue(pixel));
       row[at + 1] = static_cast<std::uint8_t>(qGreen(pixel));
@@ -43,7 +43,7 @@ Bytes encodeEntry(const QImage& image) {
   for (int y = size - 1; y >= 0; --y) {
     Bytes row(static_cast<std::size_t>(maskRowBytes), 0);
     for (int x = 0; x < size; ++x) {
-      if (transparent(image.pixel(x, y))) row[static_cast<std::size_t>(x / 8)] |= 0x80u >> (x % 8);
+      if (Transparent(image.pixel(x, y))) row[static_cast<std::size_t>(x / 8)] |= 0x80u >> (x % 8);
     }
     out.insert(out.end(), row.begin(), row.end());
   }
@@ -52,23 +52,23 @@ Bytes encodeEntry(const QImage& image) {
 
 }  // namespace
 
-Bytes encodeIco(const std::vector<QImage>& images) {
+Bytes EncodeIco(const std::vector<QImage>& images) {
   Bytes out;
-  putLe16(out, 0);
-  putLe16(out, 1);  // icon, not cursor
-  putLe16(out, static_cast<std::uint32_t>(images.size()));
+  PutLe16(out, 0);
+  PutLe16(out, 1);  // icon, not cursor
+  PutLe16(out, static_cast<std::uint32_t>(images.size()));
 
   std::vector<Bytes> entries;
-  for (const QImage& image : images) entries.push_back(encodeEntry(image));
+  for (const QImage& image : images) entries.push_back(EncodeEntry(image));
 
   auto offset = static_cast<std::uint32_t>(DirectorySize + EntrySize * images.size());
   for (std::size_t i = 0; i < images.size(); ++i) {
     const auto size = static_cast<std::uint8_t>(images[i].width() % 256);
     out.insert(out.end(), {size, size, 0, 0});
-    putLe16(out, 1);
-    putLe16(out, BitsPerPixel);
-    putLe32(out, static_cast<std::uint32_t>(entries[i].size()));
-    putLe32(out, offset);
+    PutLe16(out, 1);
+    PutLe16(out, BitsPerPixel);
+    PutLe32(out, static_cast<std::uint32_t>(entries[i].size()));
+    PutLe32(out, offset);
     offset += static_cast<std::uint32_t>(entries[i].size());
   }
   for (const Bytes& entry : entries) out.insert(out.end(), entry.begin(), entry.end());

@@ -11,6 +11,6 @@ namespace artgen {
 
 // Each image becomes a 24-bit DIB entry with a 1-bit AND mask: alpha 0 is
 // transparent, any other alpha opaque (the pictures have no partial transparency).
-Bytes encodeIco(const std::vector<QImage>& images);
+Bytes EncodeIco(const std::vector<QImage>& images);
 
 }  // namespace artgen

@@ -267,10 +267,10 @@ void Canvas() {
        "FFFFFFFFFFFF"},
   };
   for (const Case& c : cases) {
-    const forms::win32::TDpiScale scale(c.dpi);
+    const forms::win32::DpiScale scale(c.dpi);
     const forms::Size size = scale.ToDevice(forms::Size{6, 4});
-    const forms::win32::TDibSection target(size.width, size.height);
-    forms::win32::TFontCache fonts;
+    const forms::win32::DibSection target(size.width, size.height);
+    forms::win32::FontCache fonts;
     forms::win32::Win32Canvas(target, fonts, scale, {0, 0, size.width, size.height})
         .Fill({0, 0, 6, 4}, forms::SystemColor::ThreeDLight);
     forms::win32::Win32Canvas(target, fonts, scale, c.area).Draw({1, 1}, picture, c.clip);
@@ -299,7 +299,7 @@ void Scaling() {
       {192, 0, 0, 2}, {192, 507, 1014, 1016}, {192, -1, -2, 0},     {120, 4, 5, 6},
   };
   for (const Case& c : cases) {
-    const forms::win32::TDpiScale scale(c.dpi);
+    const forms::win32::DpiScale scale(c.dpi);
     bool back = true;
     for (int device = c.device; device < c.deviceEnd; ++device)
       back &= scale.ToForm(device) == c.form;
@@ -308,7 +308,7 @@ void Scaling() {
                " is device pixels " + std::to_string(c.device) + ".." +
                std::to_string(c.deviceEnd - 1));
   }
-  const forms::win32::TDpiScale half(144);
+  const forms::win32::DpiScale half(144);
   Expect(half.CoveringInForm({1, 3, 2, 1}) == forms::Rect{1, 2, 1, 1} &&
              half.CoveringInForm({2, 0, 2, 2}) == forms::Rect{1, 0, 2, 2},
          "a device rectangle is covered by the form pixels it shows");
