@@ -9,6 +9,7 @@
 
 #include "forms/Application.h"
 #include "forms/Control.h"
+#include "forms/web/NearestScaling.h"
 #include "forms/web/WebCanvas.h"
 #include "forms/web/WebPage.h"
 
@@ -96,11 +97,26 @@ void WebFormWindow::Show() {
 // half-painted state is ever seen.
 void WebFormWindow::Paint() {
   const std::vector<Rect> areas = std::exchange(pending_, {});
+  if (areas.empty()) return;
+  const double scale = WebPageScale();
   for (const Rect& area : areas) {
     WebCanvas canvas(frame_, form_.ClientSize.width, area);
     form_.Paint(canvas, area);
-    canvas.Show();
+    Upload(area, scale);
+    canvas.DrawTexts();
   }
+}
+
+// At one device pixel a pixel the frame's rows go to the canvas as they are.
+void WebFormWindow::Upload(const Rect& area, double scale) {
+  const int width = form_.ClientSize.width;
+  if (scale == 1) {
+    WebPageUpload(frame_.data() + static_cast<std::size_t>(area.top * width), width, area.left,
+                  area.top, area.width, area.height);
+    return;
+  }
+  const Rect shown = ScaleNearest(frame_, form_.ClientSize, area, scale, device_);
+  WebPageUpload(device_.data(), shown.Right(), shown.left, shown.top, shown.width, shown.height);
 }
 
 void WebFormWindow::Press(int index) const {

@@ -14,11 +14,15 @@ extern "C" {
 void WebPageOpen(int width, int height, const char* caption);
 void WebPageShow();
 
-// Painting one area: the area of the frame (the form's client area as
-// WebCanvas composes it, `stride` pixels a row) goes to the canvas, then
-// texts may be drawn over it, clipped to the area.
-void WebPageUpload(const std::uint32_t* frame, int stride, int left, int top, int width,
-                   int height);
+// Device pixels of the canvas a pixel of the form, as the page fits it to
+// the viewport.
+double WebPageScale();
+
+// Painting one area: the canvas's device pixels `left` to `left + width` of
+// `height` rows from `top` come from `rows`, `stride` pixels a row, whose
+// first row is the canvas's row `top` from its first column. Then texts may
+// be drawn over the area, clipped to it.
+void WebPageUpload(const std::uint32_t* rows, int stride, int left, int top, int width, int height);
 void WebPageBeginText(int left, int top, int width, int height);
 void WebPageText(int left, int top, const char* text, const char* font, const char* color);
 void WebPageEndText();

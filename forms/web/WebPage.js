@@ -10,7 +10,6 @@ var WebPageLibrary = {
   $WebPage: {
     canvas: null,   // the form as the screen shows it, in device pixels
     context: null,
-    backing: null,  // the form at one pixel a pixel, when the screen shows it larger or smaller
     holder: null,   // the canvas's place on the page
     width: 0,       // the form's client size
     height: 0,
@@ -56,12 +55,6 @@ var WebPageLibrary = {
       canvas.style.width = width / ratio + 'px';
       canvas.style.height = height / ratio + 'px';
       WebPage.context = canvas.getContext('2d');
-      WebPage.context.imageSmoothingEnabled = false;  // pictures by nearest neighbour
-      if (scale !== 1 && !WebPage.backing) {
-        WebPage.backing = document.createElement('canvas');
-        WebPage.backing.width = WebPage.width;
-        WebPage.backing.height = WebPage.height;
-      }
       matchMedia('(resolution: ' + ratio + 'dppx)')
           .addEventListener('change', WebPage.Refit, {once: true});
       return true;
@@ -234,30 +227,17 @@ var WebPageLibrary = {
     }
   },
 
-  // The area's rows of the frame, seen in place in the program's memory; the
-  // browser copies the area alone. Larger or smaller, the whole frame is
-  // drawn through a clip to the device pixels that show the area, and one
-  // more on each side, so every device pixel always shows the same pixel.
+  WebPageScale__deps: ['$WebPage'],
+  WebPageScale: function() { return WebPage.scale; },
+
+  // The area's rows, seen in place in the program's memory; the browser
+  // copies the area alone. They are device pixels already, at any scale:
+  // browsers resample a scaled drawImage each its own way.
   WebPageUpload__deps: ['$WebPage'],
-  WebPageUpload: function(frame, stride, left, top, width, height) {
-    var rows = new Uint8ClampedArray(HEAPU8.buffer, frame + top * stride * 4, stride * height * 4);
-    var image = new ImageData(rows, stride, height);
-    var scale = WebPage.scale;
-    if (scale === 1) {
-      WebPage.context.putImageData(image, 0, top, left, 0, width, height);
-      return;
-    }
-    WebPage.backing.getContext('2d').putImageData(image, 0, top, left, 0, width, height);
-    var context = WebPage.context;
-    var Device = function(at) { return Math.ceil(at * scale - 0.5); };
-    context.save();
-    context.beginPath();
-    context.rect(Device(left) - 1, Device(top) - 1, Device(left + width) - Device(left) + 2,
-                 Device(top + height) - Device(top) + 2);
-    context.clip();
-    context.setTransform(scale, 0, 0, scale, 0, 0);
-    context.drawImage(WebPage.backing, 0, 0);
-    context.restore();
+  WebPageUpload: function(rows, stride, left, top, width, height) {
+    var pixels = new Uint8ClampedArray(HEAPU8.buffer, rows, stride * height * 4);
+    WebPage.context.putImageData(new ImageData(pixels, stride, height), 0, top, left, 0, width,
+                                 height);
   },
 
   // Texts over an area, clipped to it, at the screen's own size.
