@@ -106,6 +106,8 @@ void QtFormWindow::AccessibleChanged(const TControl& control, AccessibleChange c
   NotifyAccessible(*this, control, change);
 }
 
+void QtFormWindow::Announce(std::string_view text) { AnnounceAccessible(*this, text); }
+
 // A modal box blocks the window and takes the release for itself, so the
 // press is over the moment the box appears.
 bool QtFormWindow::event(QEvent* event) {

@@ -33,6 +33,14 @@ void UseOnlyARunningSessionBus() {
   ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
 }
 
+// Qt reads whether assistive tools are on once, as it finds the accessibility
+// bus, and never again: a screen reader started later would find no window.
+// So the program joins that bus whenever there is one, as GTK programs do.
+void StayReachableByAssistiveTools() {
+  if (!IsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
+    ::setenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1", 1);
+}
+
 std::string startingProgram;
 QtMessageHandler qtsOwnHandler = nullptr;
 
@@ -56,6 +64,7 @@ QtSession::QtSession(const std::string& programName) {
     std::exit(EXIT_FAILURE);
   }
   UseOnlyARunningSessionBus();
+  StayReachableByAssistiveTools();
   startingProgram = programName;
   qtsOwnHandler = qInstallMessageHandler(EndAStartWithNoDisplay);
 }

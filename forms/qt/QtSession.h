@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // What the Qt front end takes from the desktop session before Qt starts: a
-// display to open the window on, and a session bus only if one is running.
+// display to open the window on, a session bus only if one is running, and
+// the accessibility bus whenever there is one.
 #pragma once
 
 #include <string>
