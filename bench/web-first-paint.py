@@ -9,11 +9,9 @@ contentful paint (the canvas drawn); the blank page's, its first paint."""
 import argparse
 import os
 import statistics
-import sys
 import tempfile
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
-from browser import Browser, Site  # noqa: E402
+from testkit.browser import Browser, Site
 
 BLANK = """<!DOCTYPE html><html><head><meta charset="utf-8"><title>blank</title>
 <style>html { background: #202024; }</style></head><body></body></html>"""

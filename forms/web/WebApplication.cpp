@@ -15,7 +15,7 @@ std::unique_ptr<TFormHost> WebApplication::MakeHost(TForm& form) {
 }
 
 int WebApplication::RunLoop(TForm& /*mainForm*/) {
-  WebPageShow();
+  WebFormWindow::Shown()->Show();
   return 0;
 }
 

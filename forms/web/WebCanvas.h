@@ -1,8 +1,14 @@
 // SPDX-License-Identifier: MIT
-// Paints a form on the page's canvas, through WebPage.js.
+// Paints one area of a form into the page's frame: fills and pictures are
+// composed in the program's memory and sent to the canvas at once, then the
+// texts are drawn over them by the browser. That is the paint order wherever
+// no picture covers a label, as in every form this library shows.
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "forms/Canvas.h"
 
@@ -14,9 +20,29 @@ std::string CssFont(const TFont& font);
 
 class WebCanvas final : public TCanvas {
  public:
+  // `frame` holds the form's client area, `stride` pixels a row, each pixel
+  // as the canvas keeps it: red, green, blue and alpha bytes.
+  WebCanvas(std::span<std::uint32_t> frame, int stride, const Rect& area);
+
   void Fill(const Rect& area, SystemColor color) override;
   void Draw(Point at, const TPicture& picture, const Rect& clip) override;
   void TextOut(Point at, std::string_view text, const TFont& font) override;
+
+  // Sends the area to the page's canvas, then the texts over it.
+  void Show() const;
+
+ private:
+  struct Text {
+    Point at;
+    std::string text;
+    std::string font;
+    const char* colour;
+  };
+
+  std::span<std::uint32_t> frame_;
+  int stride_;
+  Rect area_;
+  std::vector<Text> texts_;
 };
 
 }  // namespace forms::web

@@ -19,8 +19,6 @@ WebFormWindow* WebFormWindow::shown_ = nullptr;
 namespace {
 
 Rect Bounding(const Rect& a, const Rect& b) {
-  if (a.Empty()) return b;
-  if (b.Empty()) return a;
   const int left = std::min(a.left, b.left);
   const int top = std::min(a.top, b.top);
   return {left, top, std::max(a.Right(), b.Right()) - left, std::max(a.Bottom(), b.Bottom()) - top};
@@ -37,6 +35,7 @@ const char* RoleName(AccessibleRole role) {
 
 // Nothing may unwind into the browser's frames: what escapes goes to the
 // application's error handler like any failure of an event.
+// What the event changed is on the canvas before the browser's next frame.
 template <typename Action>
 void Guarded(Action action) {
   WebFormWindow* window = WebFormWindow::Shown();
@@ -46,13 +45,18 @@ void Guarded(Action action) {
   } catch (const std::exception& error) {
     window->Form().Application().HandleException(error);
   }
+  window->Paint();
 }
 
 MouseButton ToButton(int button) { return button == 0 ? MouseButton::Left : MouseButton::Other; }
 
 }  // namespace
 
-WebFormWindow::WebFormWindow(TForm& form) : form_(form), accessible_(form.AccessibleControls()) {
+WebFormWindow::WebFormWindow(TForm& form)
+    : form_(form),
+      accessible_(form.AccessibleControls()),
+      frame_(static_cast<std::size_t>(form.ClientSize.width) *
+             static_cast<std::size_t>(form.ClientSize.height)) {
   assert(shown_ == nullptr && "a page shows one form");
   shown_ = this;
   WebPageOpen(form.ClientSize.width, form.ClientSize.height, form.Caption.c_str());
@@ -62,9 +66,20 @@ WebFormWindow::WebFormWindow(TForm& form) : form_(form), accessible_(form.Access
 
 WebFormWindow::~WebFormWindow() { shown_ = nullptr; }
 
+// Overlapping areas become one, so that no pixel is sent twice.
 void WebFormWindow::Invalidate(const Rect& area) {
-  if (pending_.Empty()) WebPageRequestFrame();
-  pending_ = Bounding(pending_, area);
+  Rect merged = area.Intersected({0, 0, form_.ClientSize.width, form_.ClientSize.height});
+  if (merged.Empty()) return;
+  for (auto other = pending_.begin(); other != pending_.end();) {
+    if (other->Intersects(merged)) {
+      merged = Bounding(merged, *other);
+      pending_.erase(other);
+      other = pending_.begin();  // the larger area may meet one passed over
+    } else {
+      ++other;
+    }
+  }
+  pending_.push_back(merged);
 }
 
 int WebFormWindow::TextWidth(std::string_view text, const TFont& font) const {
@@ -76,17 +91,20 @@ void WebFormWindow::AccessibleChanged(const TControl& control, AccessibleChange 
   if (found != accessible_.end()) Describe(static_cast<std::size_t>(found - accessible_.begin()));
 }
 
-// One pass over the bounding rectangle of what changed since the last frame.
-// The browser shows the canvas only once the frame's script is done, so no
+void WebFormWindow::Show() {
+  Paint();
+  WebPageShow();
+}
+
+// The browser shows the canvas only once the event's script is done, so no
 // half-painted state is ever seen.
 void WebFormWindow::Paint() {
-  const Rect area = pending_.Intersected({0, 0, form_.ClientSize.width, form_.ClientSize.height});
-  pending_ = {};
-  if (area.Empty()) return;
-  WebPageBeginPaint(area.left, area.top, area.width, area.height);
-  WebCanvas canvas;
-  form_.Paint(canvas, area);
-  WebPageEndPaint();
+  for (const Rect& area : pending_) {
+    WebCanvas canvas(frame_, form_.ClientSize.width, area);
+    form_.Paint(canvas, area);
+    canvas.Show();
+  }
+  pending_.clear();
 }
 
 void WebFormWindow::Press(int index) const {
@@ -132,11 +150,7 @@ EMSCRIPTEN_KEEPALIVE void WebFormCaptureLost() {
   forms::web::Guarded([](auto& window) { window.Form().CaptureLost(); });
 }
 
-EMSCRIPTEN_KEEPALIVE void WebFormPaint() {
-  forms::web::Guarded([](auto& window) { window.Paint(); });
-}
-
-// The device pixel ratio changed: the canvas was made anew and shows nothing.
+// The canvas was made anew at another size and shows nothing.
 EMSCRIPTEN_KEEPALIVE void WebFormRepaintAll() {
   forms::web::Guarded([](auto& window) {
     window.Invalidate({0, 0, window.Form().ClientSize.width, window.Form().ClientSize.height});

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
-// The page's side of the one form it shows: a canvas of the form's client
-// size that paints the changed area once a frame, hands the pointer to the
-// form, and mirrors the controls' description for assistive tools.
+// The page's side of the one form it shows: a canvas that shows the form's
+// client area, repainted where it changed at the end of every event, that
+// hands the pointer to the form and mirrors the controls' description for
+// assistive tools.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "forms/Form.h"
@@ -25,6 +27,9 @@ class WebFormWindow final : public TFormHost {
   void AccessibleChanged(const TControl& control, AccessibleChange change) override;
 
   TForm& Form() const { return form_; }
+  // Shows the form, painted, once no error dialog is in the way.
+  void Show();
+  // Paints what changed since the last call, area by area.
   void Paint();
   void Press(int index) const;
 
@@ -34,7 +39,8 @@ class WebFormWindow final : public TFormHost {
   static WebFormWindow* shown_;
   TForm& form_;
   std::vector<const TControl*> accessible_;  // the mirror's controls, by index
-  Rect pending_;                             // what the next frame paints
+  std::vector<std::uint32_t> frame_;         // the client area, as WebCanvas composes it
+  std::vector<Rect> pending_;                // what changed, no two overlapping
 };
 
 }  // namespace forms::web

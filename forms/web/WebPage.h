@@ -1,28 +1,26 @@
 // SPDX-License-Identifier: MIT
 // The functions of WebPage.js that the front end calls: the canvas, its
 // painting, the error dialog and the mirror of the controls for assistive
-// tools. Coordinates are the form's client pixels (CSS pixels of the canvas);
-// texts are UTF-8 and end in a zero.
+// tools. Coordinates are the form's client pixels, however large the page
+// shows them; texts are UTF-8 and end in a zero.
 #pragma once
 
 #include <cstdint>
 
 extern "C" {
 
-// Makes the canvas of a form and the mirror of its controls; none is shown yet.
+// Makes the canvas of a form and the mirror of its controls; none is shown
+// yet. Shown, the canvas waits for the error dialog's OK, if one is open.
 void WebPageOpen(int width, int height, const char* caption);
 void WebPageShow();
 
-// Asks for WebFormPaint to be called before the next frame, once.
-void WebPageRequestFrame();
-void WebPageBeginPaint(int left, int top, int width, int height);  // clips to the area
-void WebPageEndPaint();
-void WebPageFill(int left, int top, int width, int height, const char* colour);
-// The `width` x `height` pixels at `sourceLeft`, `sourceTop` of a picture
-// `stride` pixels wide, drawn at `left`, `top`; keyed pixels leave what lies below.
-void WebPageDraw(const std::uint32_t* pixels, int stride, int sourceLeft, int sourceTop, int width,
-                 int height, int left, int top);
+// Painting one area: the area of the frame (the form's client area as
+// WebCanvas composes it, `stride` pixels a row) goes to the canvas, then
+// texts are drawn over it; nothing outside the area changes.
+void WebPageBeginPaint(int left, int top, int width, int height);
+void WebPageUpload(const std::uint32_t* frame, int stride);
 void WebPageText(int left, int top, const char* text, const char* font, const char* colour);
+void WebPageEndPaint();
 int WebPageTextWidth(const char* text, const char* font);
 
 // A modal dialog; the page takes no pointer input until its OK.

@@ -8,49 +8,81 @@
 
 var WebPageLibrary = {
   $WebPage: {
-    canvas: null,
+    canvas: null,   // the form as the screen shows it, in device pixels
     context: null,
-    scratch: null,  // where picture pixels become an image before they are drawn
-    width: 0,
+    backing: null,  // the form at one pixel a pixel, when the screen shows it larger or smaller
+    holder: null,   // the canvas's place on the page
+    width: 0,       // the form's client size
     height: 0,
-    ratio: 1,
-    frame: 0,
+    ratio: 1,       // device pixels a CSS pixel
+    scale: 1,       // device pixels a pixel of the form
+    area: null,     // [left, top, width, height] being painted
     pressing: null,  // the pointer the canvas holds captured
     dialog: null,
     mirror: null,
 
-    // The canvas holds device pixels: pictures are scaled without smoothing,
-    // so their pixels stay crisp, and text is drawn at the screen's sharpness.
-    Scale: function() {
+    // The form at the largest size that fits the viewport with a margin. At
+    // whole device pixels a pixel the pictures stay exact, so a form that
+    // fits at its own size grows in whole steps; one that does not shrinks
+    // as far as it must. Says whether the canvas was made anew.
+    Fit: function() {
+      var margin = 8;
       var ratio = window.devicePixelRatio || 1;
+      var viewport = document.documentElement;
+      var room = Math.max(0.25, Math.min((viewport.clientWidth - 2 * margin) / WebPage.width,
+                                         (viewport.clientHeight - 2 * margin) / WebPage.height));
+      // A smaller one is a whole number of device pixels wide, so that the
+      // canvas's width says its scale.
+      var scale = room >= 1 ? Math.max(ratio, Math.floor(room * ratio))
+                            : Math.floor(room * ratio * WebPage.width) / WebPage.width;
+      var canvas = WebPage.canvas;
+      var width = Math.round(WebPage.width * scale);
+      var height = Math.round(WebPage.height * scale);
+      // On whole device pixels, so that the browser shows the canvas as it is.
+      WebPage.holder.style.left = Math.floor((viewport.clientWidth * ratio - width) / 2) / ratio + 'px';
+      WebPage.holder.style.top = Math.floor((viewport.clientHeight * ratio - height) / 2) / ratio + 'px';
+      WebPage.holder.style.setProperty('--vandrel-scale', String(scale / ratio));
+      if (scale === WebPage.scale && ratio === WebPage.ratio && width === canvas.width &&
+          height === canvas.height && WebPage.context) {
+        return false;
+      }
       WebPage.ratio = ratio;
-      WebPage.canvas.width = Math.round(WebPage.width * ratio);
-      WebPage.canvas.height = Math.round(WebPage.height * ratio);
-      WebPage.context = WebPage.canvas.getContext('2d');
-      WebPage.context.setTransform(ratio, 0, 0, ratio, 0, 0);
-      WebPage.context.imageSmoothingEnabled = false;
+      WebPage.scale = scale;
+      canvas.width = width;
+      canvas.height = height;
+      canvas.style.width = width / ratio + 'px';
+      canvas.style.height = height / ratio + 'px';
+      WebPage.context = canvas.getContext('2d');
+      WebPage.context.imageSmoothingEnabled = false;  // pictures by nearest neighbour
+      if (scale !== 1 && !WebPage.backing) {
+        WebPage.backing = document.createElement('canvas');
+        WebPage.backing.width = WebPage.width;
+        WebPage.backing.height = WebPage.height;
+      }
       matchMedia('(resolution: ' + ratio + 'dppx)')
-          .addEventListener('change', WebPage.Rescale, {once: true});
+          .addEventListener('change', WebPage.Refit, {once: true});
+      return true;
     },
 
-    // Zooming fires a resize, moving to another screen a change of resolution.
-    Rescale: function() {
-      if ((window.devicePixelRatio || 1) === WebPage.ratio) return;
-      WebPage.Scale();
-      Module['_WebFormRepaintAll']();
+    // Resizing, rotating and zooming fire a resize, moving to another screen a
+    // change of resolution.
+    Refit: function() {
+      if (WebPage.Fit()) Module['_WebFormRepaintAll']();
     },
 
-    // The browser paints the canvas from the nearest whole pixel of its place.
+    // The device pixel under the pointer, then the form's pixel shown there.
     Point: function(event) {
       var box = WebPage.canvas.getBoundingClientRect();
-      return [Math.floor(event.clientX - Math.round(box.left)),
-              Math.floor(event.clientY - Math.round(box.top))];
+      var x = Math.floor((event.clientX - box.left) * WebPage.ratio + 1e-6);
+      var y = Math.floor((event.clientY - box.top) * WebPage.ratio + 1e-6);
+      return [Math.floor((x + 0.5) / WebPage.scale), Math.floor((y + 0.5) / WebPage.scale)];
     },
 
-    // The form takes nothing while the error dialog is open.
+    // The form takes nothing while the error dialog is open, and one pointer
+    // at a time, as a mouse.
     Listen: function(type, handler) {
       WebPage.canvas.addEventListener(type, function(event) {
-        if (WebPage.dialog.open) return;
+        if (WebPage.dialog.open || !event.isPrimary) return;
         handler(event, WebPage.Point(event));
       });
     },
@@ -59,6 +91,11 @@ var WebPageLibrary = {
     // canvas still reach the pressed control; losing the capture ends the press.
     ListenToPointer: function() {
       WebPage.Listen('pointerdown', function(event, at) {
+        // A finger has not hovered where it lands: first the move a mouse made.
+        if (event.pointerType === 'touch') {
+          Module['_WebFormMouseMove'](at[0], at[1]);
+          if (WebPage.dialog.open) return;
+        }
         if (event.button === 0) WebPage.Capture(event.pointerId);
         Module['_WebFormMouseDown'](at[0], at[1], event.button);
       });
@@ -69,11 +106,19 @@ var WebPageLibrary = {
           Module['_WebFormMouseDown'](at[0], at[1], 0);
         } else if (event.button === 0) {
           Module['_WebFormMouseUp'](at[0], at[1], 0);
+        } else if (!(event.buttons & 1)) {
+          // The release went where the page did not see it: the press is over.
+          WebPage.Release();
+          Module['_WebFormCaptureLost']();
         }
         Module['_WebFormMouseMove'](at[0], at[1]);
       });
       WebPage.Listen('pointerup', function(event, at) {
         Module['_WebFormMouseUp'](at[0], at[1], event.button);
+      });
+      WebPage.Listen('pointercancel', function() {
+        WebPage.Release();
+        Module['_WebFormCaptureLost']();
       });
       WebPage.canvas.addEventListener('lostpointercapture', function() {
         WebPage.pressing = null;
@@ -82,8 +127,15 @@ var WebPageLibrary = {
       WebPage.canvas.addEventListener('contextmenu', function(event) { event.preventDefault(); });
     },
 
+    // A pointer that is no longer down (its release overtook the press)
+    // cannot be captured: the press goes on without.
     Capture: function(pointer) {
-      WebPage.canvas.setPointerCapture(pointer);
+      try {
+        WebPage.canvas.setPointerCapture(pointer);
+      } catch (error) {
+        if (error.name !== 'NotFoundError') throw error;
+        return;
+      }
       WebPage.pressing = pointer;
     },
 
@@ -143,16 +195,18 @@ var WebPageLibrary = {
     document.title = UTF8ToString(caption);
     WebPage.width = width;
     WebPage.height = height;
+    var holder = document.createElement('div');
+    holder.className = 'vandrel-window';
     var canvas = document.createElement('canvas');
     canvas.className = 'vandrel-form';
-    canvas.style.width = width + 'px';
-    canvas.style.height = height + 'px';
     canvas.setAttribute('aria-hidden', 'true');
     canvas.hidden = true;
+    holder.appendChild(canvas);
+    document.body.appendChild(holder);
+    WebPage.holder = holder;
     WebPage.canvas = canvas;
-    WebPage.Scale();
-    window.addEventListener('resize', WebPage.Rescale);
-    document.body.appendChild(canvas);
+    WebPage.Fit();
+    window.addEventListener('resize', WebPage.Refit);
 
     var mirror = document.createElement('div');
     mirror.className = 'vandrel-mirror';
@@ -165,60 +219,56 @@ var WebPageLibrary = {
     WebPage.ListenToPointer();
   },
 
+  // As on the desktop, a failure while the form was made is reported first.
   WebPageShow__deps: ['$WebPage'],
-  WebPageShow: function() { WebPage.canvas.hidden = false; },
-
-  WebPageRequestFrame__deps: ['$WebPage'],
-  WebPageRequestFrame: function() {
-    if (WebPage.frame) return;
-    WebPage.frame = requestAnimationFrame(function() {
-      WebPage.frame = 0;
-      Module['_WebFormPaint']();
-    });
+  WebPageShow: function() {
+    var show = function() { WebPage.canvas.hidden = false; };
+    if (WebPage.dialog.open) {
+      WebPage.dialog.addEventListener('close', show, {once: true});
+    } else {
+      show();
+    }
   },
 
+  // Clipped to the device pixels that show the area, and one more on each
+  // side: a pixel outside shows what it showed before, again.
   WebPageBeginPaint__deps: ['$WebPage'],
   WebPageBeginPaint: function(left, top, width, height) {
     var context = WebPage.context;
+    var scale = WebPage.scale;
+    WebPage.area = [left, top, width, height];
     context.save();
     context.beginPath();
-    context.rect(left, top, width, height);
+    if (scale === 1) {
+      context.rect(left, top, width, height);
+    } else {
+      var Device = function(at) { return Math.ceil(at * scale - 0.5); };
+      context.rect(Device(left) - 1, Device(top) - 1, Device(left + width) - Device(left) + 2,
+                   Device(top + height) - Device(top) + 2);
+    }
     context.clip();
+    context.setTransform(scale, 0, 0, scale, 0, 0);
+  },
+
+  // The area's rows of the frame, seen in place in the program's memory; the
+  // browser copies the area alone. Larger or smaller, the whole frame is
+  // drawn through the clip, so every device pixel always shows the same pixel.
+  WebPageUpload__deps: ['$WebPage'],
+  WebPageUpload: function(frame, stride) {
+    var area = WebPage.area;
+    var rows = new Uint8ClampedArray(HEAPU8.buffer, frame + area[1] * stride * 4,
+                                     stride * area[3] * 4);
+    var image = new ImageData(rows, stride, area[3]);
+    if (WebPage.scale === 1) {
+      WebPage.context.putImageData(image, 0, area[1], area[0], 0, area[2], area[3]);
+      return;
+    }
+    WebPage.backing.getContext('2d').putImageData(image, 0, area[1], area[0], 0, area[2], area[3]);
+    WebPage.context.drawImage(WebPage.backing, 0, 0);
   },
 
   WebPageEndPaint__deps: ['$WebPage'],
   WebPageEndPaint: function() { WebPage.context.restore(); },
-
-  WebPageFill__deps: ['$WebPage'],
-  WebPageFill: function(left, top, width, height, colour) {
-    WebPage.context.fillStyle = UTF8ToString(colour);
-    WebPage.context.fillRect(left, top, width, height);
-  },
-
-  // Pixels are 0xAARRGGBB, premultiplied; each is opaque or keyed out whole,
-  // so premultiplied and straight alpha agree.
-  WebPageDraw__deps: ['$WebPage'],
-  WebPageDraw: function(pixels, stride, sourceLeft, sourceTop, width, height, left, top) {
-    if (!WebPage.scratch) WebPage.scratch = document.createElement('canvas');
-    var scratch = WebPage.scratch;
-    if (scratch.width < width) scratch.width = width;
-    if (scratch.height < height) scratch.height = height;
-    var scratchContext = scratch.getContext('2d');
-    var image = scratchContext.createImageData(width, height);
-    var data = image.data;
-    var to = 0;
-    for (var y = 0; y < height; ++y) {
-      var from = pixels + ((sourceTop + y) * stride + sourceLeft) * 4;
-      for (var x = 0; x < width; ++x, from += 4, to += 4) {
-        data[to] = HEAPU8[from + 2];
-        data[to + 1] = HEAPU8[from + 1];
-        data[to + 2] = HEAPU8[from];
-        data[to + 3] = HEAPU8[from + 3];
-      }
-    }
-    scratchContext.putImageData(image, 0, 0);
-    WebPage.context.drawImage(scratch, 0, 0, width, height, left, top, width, height);
-  },
 
   // The text's top at `top`, its baseline one ascent below, as the desktop draws it.
   WebPageText__deps: ['$WebPage'],

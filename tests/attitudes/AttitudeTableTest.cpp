@@ -9,7 +9,35 @@
 
 namespace {
 
-using printed_attitudes::Expected;
+// The table once more, one letter a word, so that a typo in the printed file,
+// in the program's table or in this grid shows up as a disagreement.
+// E excellent, G good, N normal, B bad, H hostile. Rows: ranger race 1..5;
+// within a row, professions 1..5, each as Mal Pel Man Fey Gal.
+constexpr const char* Grid[5] = {
+    "EGNBB EEEHH EGGGG EGNHH EHNHG",  // Malok
+    "EENBG NGNNN EENNG EENNG EEBBB",  // Peleng
+    "GBEEE EEEEE BEEEE GHEEH BBENB",  // Human
+    "GGGEE NNGEE BGGEE NNGEB HNHGH",  // Feyan
+    "GGEGE GGEGE GNEGE NNNNE BBEBE",  // Gaal
+};
+
+std::string Word(char letter) {
+  switch (letter) {
+    case 'E': return "Отличное";
+    case 'G': return "Хорошее";
+    case 'N': return "Нормальное";
+    case 'B': return "Плохое";
+    case 'H': return "Враждебное";
+  }
+  ADD_FAILURE() << "unknown letter " << letter;
+  return {};
+}
+
+// race and profession in 1..5.
+AttitudeWords Expected(int race, int profession) {
+  const char* cell = Grid[race - 1] + (profession - 1) * 6;
+  return {Word(cell[0]), Word(cell[1]), Word(cell[2]), Word(cell[3]), Word(cell[4])};
+}
 
 class AttitudeTableTest : public ::testing::Test {
  protected:
@@ -20,6 +48,21 @@ TEST_F(AttitudeTableTest, EveryPairGivesThePrintedWords) {
   for (int race = 1; race <= 5; ++race) {
     for (int profession = 1; profession <= 5; ++profession) {
       EXPECT_EQ(LookupAttitudes(race, profession), Expected(race, profession))
+          << "race " << race << ", profession " << profession;
+    }
+  }
+}
+
+TEST(PrintedAttitudesTest, TheFileHoldsTheGridsWordsInThePrintedOrder) {
+  const auto rows = printed_attitudes::Rows();
+  ASSERT_EQ(rows.size(), 25u);
+  for (int race = 1; race <= 5; ++race) {
+    for (int profession = 1; profession <= 5; ++profession) {
+      const auto& cells = rows[static_cast<std::size_t>((race - 1) * 5 + profession - 1)];
+      ASSERT_EQ(cells.size(), 7u);
+      EXPECT_EQ(std::stoi(cells[0]), race);
+      EXPECT_EQ(std::stoi(cells[1]), profession);
+      EXPECT_EQ(printed_attitudes::Expected(race, profession), Expected(race, profession))
           << "race " << race << ", profession " << profession;
     }
   }

@@ -10,50 +10,16 @@ import os
 import shutil
 import sys
 
-from runner import run, scenario_parser
-from scenarios import CAPTION, ERROR_BOX_TITLE, WAIT, Program, Window
-from xsession import Failure, poll, until
-from program_view import PORTRAITS  # beside the C++ test support, put on the path by xsession
+from testkit.attitudes import printed_rows
+from testkit.layout import CAPTION, CAPTIONS, PORTRAITS, PROFESSIONS, RACES
+from testkit.poll import poll, until
+from testkit.report import Failure, ok
+from testkit.xprogram import (ERROR_BOX_TITLE, WAIT, Program, Window, run_in_session,
+                              scenario_parser)
 
-RACES = [p.accessible_name for p in PORTRAITS.values() if p.group == "раса"]
-PROFESSIONS = [p.accessible_name for p in PORTRAITS.values() if p.group == "профессия"]
-CAPTIONS = ["Малоки:", "Пеленги:", "Люди:", "Фэяне:", "Гаальцы:"]
-
-# How the five races meet each ranger, as the game's players print it:
-# ranger race, profession, then the Maloks', Pelengs', Humans', Feyans' and Gaals' attitude.
-ATTITUDES = """
-Малок   Воин     Отличное   Хорошее    Нормальное Плохое     Плохое
-Малок   Наёмник  Отличное   Отличное   Отличное   Враждебное Враждебное
-Малок   Торговец Отличное   Хорошее    Хорошее    Хорошее    Хорошее
-Малок   Корсар   Отличное   Хорошее    Нормальное Враждебное Враждебное
-Малок   Пират    Отличное   Враждебное Нормальное Враждебное Хорошее
-Пеленг  Воин     Отличное   Отличное   Нормальное Плохое     Хорошее
-Пеленг  Наёмник  Нормальное Хорошее    Нормальное Нормальное Нормальное
-Пеленг  Торговец Отличное   Отличное   Нормальное Нормальное Хорошее
-Пеленг  Корсар   Отличное   Отличное   Нормальное Нормальное Хорошее
-Пеленг  Пират    Отличное   Отличное   Плохое     Плохое     Плохое
-Человек Воин     Хорошее    Плохое     Отличное   Отличное   Отличное
-Человек Наёмник  Отличное   Отличное   Отличное   Отличное   Отличное
-Человек Торговец Плохое     Отличное   Отличное   Отличное   Отличное
-Человек Корсар   Хорошее    Враждебное Отличное   Отличное   Враждебное
-Человек Пират    Плохое     Плохое     Отличное   Нормальное Плохое
-Фэянин  Воин     Хорошее    Хорошее    Хорошее    Отличное   Отличное
-Фэянин  Наёмник  Нормальное Нормальное Хорошее    Отличное   Отличное
-Фэянин  Торговец Плохое     Хорошее    Хорошее    Отличное   Отличное
-Фэянин  Корсар   Нормальное Нормальное Хорошее    Отличное   Плохое
-Фэянин  Пират    Враждебное Нормальное Враждебное Хорошее    Враждебное
-Гаалец  Воин     Хорошее    Хорошее    Отличное   Хорошее    Отличное
-Гаалец  Наёмник  Хорошее    Хорошее    Отличное   Хорошее    Отличное
-Гаалец  Торговец Хорошее    Нормальное Отличное   Хорошее    Отличное
-Гаалец  Корсар   Нормальное Нормальное Нормальное Нормальное Отличное
-Гаалец  Пират    Плохое     Плохое     Отличное   Плохое     Отличное
-"""
-
-
-def attitude_rows():
-    for line in ATTITUDES.strip().splitlines():
-        race, profession, *words = line.split()
-        yield race, profession, words
+# The portraits as assistive tools name them.
+RACE_NAMES = [PORTRAITS[name].accessible_name for name in RACES]
+PROFESSION_NAMES = [PORTRAITS[name].accessible_name for name in PROFESSIONS]
 
 
 class AccessibilityBus:
@@ -67,7 +33,6 @@ class AccessibilityBus:
             raise Failure("the session bus did not start: " + session.log("dbus.log"))
         session.env["DBUS_SESSION_BUS_ADDRESS"] = bus
         session.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], "atspi.log")
-        session.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         # pyatspi finds the buses through this process's own environment.
         for name in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR"):
             os.environ[name] = session.env[name]
@@ -145,7 +110,7 @@ def tree(session, binary, graph):
     try:
         left, top, _, _ = window.client_geometry()
         pyatspi = atspi.pyatspi
-        print(f'ok   the application "vandrel" shows a frame "{CAPTION}"')
+        ok(f'the application "vandrel" shows a frame "{CAPTION}"')
         controls = atspi.controls()
         seen = [(c.getRoleName(), c.name) for c in controls]
         expected = ([("radio button", p.accessible_name) for p in PORTRAITS.values()] +
@@ -153,12 +118,12 @@ def tree(session, binary, graph):
                     [("notification", "")])
         if seen != expected:
             raise Failure(f"expected {expected}, saw {seen}")
-        print("ok   ten radio buttons, then each caption before its empty attitude, then the "
-              "place of announcements; no decoration or background")
+        ok("ten radio buttons, then each caption before its empty attitude, then the "
+           "place of announcements; no decoration or background")
         showing = [c.name for c in controls if atspi.has(c, pyatspi.STATE_SHOWING)]
         if showing != [p.accessible_name for p in PORTRAITS.values()] + CAPTIONS:
             raise Failure(f"before a choice the showing controls are {showing}")
-        print("ok   the empty attitudes and the silent announcement are not showing")
+        ok("the empty attitudes and the silent announcement are not showing")
         for _, name, group, (x, y, width, height) in PORTRAITS.values():
             button = atspi.button(name)
             if button.description != group:
@@ -171,15 +136,15 @@ def tree(session, binary, graph):
                 left + x + width // 2, top + y + height // 2, pyatspi.DESKTOP_COORDS)
             if hit is None or hit.name != name:
                 raise Failure(f"the middle of {name} hit-tests to {hit and hit.name!r}")
-        print("ok   each portrait has its name, its group, its place on screen and its hit test")
+        ok("each portrait has its name, its group, its place on screen and its hit test")
         overlap = atspi.frame.queryComponent().getAccessibleAtPoint(
             left + 400, top + 356, pyatspi.DESKTOP_COORDS)
         if overlap is None or overlap.name != "Пират":
             raise Failure(f"the Korsar-Pirate overlap hit-tests to {overlap and overlap.name!r}")
-        print("ok   where Korsar and Pirate overlap, the hit test gives Pirate, as the mouse does")
+        ok("where Korsar and Pirate overlap, the hit test gives Pirate, as the mouse does")
         if atspi.attitudes() != [""] * 5:
             raise Failure(f"the captions label the attitudes {atspi.attitudes()}")
-        print("ok   each caption labels its attitude")
+        ok("each caption labels its attitude")
     finally:
         program.stop()
 
@@ -189,7 +154,10 @@ def pairs(session, binary, graph):
     try:
         pyatspi = atspi.pyatspi
         chosen_race = None
-        for race, profession, words in attitude_rows():
+        for row in printed_rows():
+            race = PORTRAITS[row.race].accessible_name
+            profession = PORTRAITS[row.profession].accessible_name
+            words = row.words
             if race != chosen_race:
                 atspi.press(race)
                 chosen_race = race
@@ -197,10 +165,10 @@ def pairs(session, binary, graph):
             until(lambda: None if atspi.attitudes() == words
                   else f"the labels say {atspi.attitudes()}", WAIT,
                   f"{race} + {profession} reads {words}")
-            checked = atspi.states_of(RACES + PROFESSIONS, pyatspi.STATE_CHECKED)
+            checked = atspi.states_of(RACE_NAMES + PROFESSION_NAMES, pyatspi.STATE_CHECKED)
             if checked != {race, profession}:
                 raise Failure(f"after {race} + {profession} the checked portraits are {checked}")
-        print("ok   all 25 pairs, chosen by presses, read the table's words; "
+        ok("all 25 pairs, chosen by presses, read the table's words; "
               "the checked portraits follow the choice")
     finally:
         program.stop()
@@ -211,7 +179,7 @@ def hover(session, binary, graph):
     try:
         left, top, _, _ = window.client_geometry()
         hot = atspi.pyatspi.STATE_ACTIVE
-        if atspi.states_of(RACES + PROFESSIONS, hot):
+        if atspi.states_of(RACE_NAMES + PROFESSION_NAMES, hot):
             raise Failure("a portrait is hot before the pointer came near")
         # A portrait stays hot until the pointer moves over another of its group.
         last = {"раса": None, "профессия": None}
@@ -220,10 +188,10 @@ def hover(session, binary, graph):
                         str(top + y + height // 2))
             last[group] = name
             expected = {n for n in last.values() if n is not None}
-            until(lambda: None if atspi.states_of(RACES + PROFESSIONS, hot) == expected
-                  else f"hot: {atspi.states_of(RACES + PROFESSIONS, hot)}", WAIT,
+            until(lambda: None if atspi.states_of(RACE_NAMES + PROFESSION_NAMES, hot) == expected
+                  else f"hot: {atspi.states_of(RACE_NAMES + PROFESSION_NAMES, hot)}", WAIT,
                   f"the pointer over {name} makes it hot and no other of its group")
-        print("ok   the pointer over each portrait makes it hot and the rest of its group not")
+        ok("the pointer over each portrait makes it hot and the rest of its group not")
     finally:
         program.stop()
 
@@ -236,7 +204,7 @@ def missing_picture(session, binary, graph):
         atspi.press("Корсар")
         box = poll(lambda: program.expect_running("after the press") or boxes(), WAIT,
                    f'an error box titled "{ERROR_BOX_TITLE}" after pressing Корсар')[0]
-        print(f'ok   pressing Корсар without its picture shows the error box "{ERROR_BOX_TITLE}"')
+        ok(f'pressing Корсар without its picture shows the error box "{ERROR_BOX_TITLE}"')
         if atspi.has(atspi.button("Корсар"), atspi.pyatspi.STATE_CHECKED):
             raise Failure("Корсар is checked though its chosen picture failed to load")
         session.run("xdotool", "windowactivate", "--sync", str(box))
@@ -244,7 +212,7 @@ def missing_picture(session, binary, graph):
         until(lambda: "still shown" if box in boxes() else None, WAIT,
               "the error box goes away on Return")
         program.expect_running("after its error box was dismissed")
-        print("ok   Корсар stays unchecked; the box goes on Return and the program goes on")
+        ok("Корсар stays unchecked; the box goes on Return and the program goes on")
     finally:
         program.stop()
 
@@ -306,8 +274,8 @@ def pipelined_presses(session, binary, graph):
             until(lambda: f"{len(alerts())} boxes still open" if alerts() else None, WAIT,
                   f"run {run}: the box goes on Return and no other follows")
             program.expect_running(f"after run {run}")
-        print("ok   ten runs of twelve presses sent at once, Малок and Воин in turn, without "
-              "malok_3.bmp: each opens one error box and chooses nothing through it")
+        ok("ten runs of twelve presses sent at once, Малок and Воин in turn, without "
+           "malok_3.bmp: each opens one error box and chooses nothing through it")
     finally:
         program.stop()
 
@@ -318,9 +286,10 @@ SCENARIOS = {"Tree": tree, "Pairs": pairs, "Hover": hover, "MissingPicture": mis
 
 def main():
     args = scenario_parser(SCENARIOS).parse_args()
-    return run(f"a11y-{args.scenario}",
-               lambda session: SCENARIOS[args.scenario](session, args.program, args.graph),
-               logs=("vandrel.log", "atspi.log"))
+    return run_in_session(f"a11y-{args.scenario}",
+                          lambda session: SCENARIOS[args.scenario](session, args.program,
+                                                                   args.graph),
+                          logs=("vandrel.log", "atspi.log"))
 
 
 if __name__ == "__main__":

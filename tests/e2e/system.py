@@ -15,9 +15,9 @@ import shutil
 import subprocess
 import sys
 
-from runner import SCREEN, run, scenario_parser
-from scenarios import Checker, Program, Window, close_through_window_manager
-from xsession import Failure
+from testkit.report import Failure, ok
+from testkit.xprogram import (SCREEN, Checker, Program, Window, close_through_window_manager,
+                              run_in_session, scenario_parser)
 
 NO_DISPLAY = "no display to open the window on"
 # What the environment names as the display, and the last line the program says.
@@ -44,7 +44,7 @@ def no_display(scratch, binary, graph):
             raise Failure(f"with {named or 'no display'} expected status 1 and {expected!r} "
                           f"last on standard error; got status {result.returncode}, "
                           f"stderr {result.stderr!r}, stdout {result.stdout!r}")
-        print(f"ok   with {named or 'no display'}: status 1, and last {expected!r}")
+        ok(f"with {named or 'no display'}: status 1, and last {expected!r}")
 
 
 TRACED = ("execve,execveat,fork,vfork,clone,clone3,open,openat,openat2,creat,mkdir,mkdirat,"
@@ -134,16 +134,16 @@ def nothing_written(session, binary, graph):
     if problems:
         raise Failure(f"{len(problems)} calls beyond reading and drawing, the first:\n"
                       + "\n".join(problems[:10]))
-    print("ok   no program run but its own, no file or folder made, renamed, removed or written")
+    ok("no program run but its own, no file or folder made, renamed, removed or written")
     for name, path in watched.items():
         if os.listdir(path):
             raise Failure(f"{name} folder is no longer empty: {os.listdir(path)}")
-    print("ok   the home and temporary folders are still empty")
+    ok("the home and temporary folders are still empty")
     pids = sorted({int(pid) for pid in re.findall(r"^(\d+) ", trace, re.M)})
     left = [pid for pid in pids if os.path.exists(f"/proc/{pid}")]
     if left:
         raise Failure(f"processes of the program still running after it ended: {left}")
-    print(f"ok   none of its {len(pids)} threads and processes is left after it ends")
+    ok(f"none of its {len(pids)} threads and processes is left after it ends")
 
 
 SCENARIOS = {"NoDisplay": (no_display, None), "NothingWritten": (nothing_written, SCREEN)}
@@ -152,8 +152,8 @@ SCENARIOS = {"NoDisplay": (no_display, None), "NothingWritten": (nothing_written
 def main():
     args = scenario_parser(SCENARIOS).parse_args()
     scenario, screen = SCENARIOS[args.scenario]
-    return run(f"system-{args.scenario}",
-               lambda place: scenario(place, args.program, args.graph), screen)
+    return run_in_session(f"system-{args.scenario}",
+                          lambda place: scenario(place, args.program, args.graph), screen)
 
 
 if __name__ == "__main__":

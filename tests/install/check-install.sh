@@ -3,10 +3,11 @@
 # Installs the built program into a scratch DESTDIR and packs it with cpack, then
 # checks both layouts file by file, validates the desktop entry and metainfo,
 # and starts the unpacked package's vandrel command from several folders.
-# Usage: check-install.sh BUILD_DIR SOURCE_DIR
+# Usage: check-install.sh BUILD_DIR SOURCE_DIR PYTHON
 set -euo pipefail
 build="$1"
 source="$2"
+python="$3"
 
 scratch="$(mktemp -d "${TMPDIR:-/tmp}/vandrel-install.XXXXXX")"
 trap 'rm -rf "$scratch"' EXIT
@@ -105,7 +106,7 @@ depends="$(dpkg-deb -f "$deb" Depends)"
 dpkg-deb -x "$deb" "$scratch/deb"
 check_layout "the .deb" "$scratch/deb" /usr
 
-python3 -B "$(dirname "$0")/check-launcher.py" "$scratch/deb/usr" "$source/tests/e2e" ||
+"$python" -B "$(dirname "$0")/check-launcher.py" "$scratch/deb/usr" ||
   fail "the vandrel command does not start the program as it should"
 
 ((failures == 0)) || { echo "$failures checks failed"; exit 1; }

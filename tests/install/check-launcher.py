@@ -3,19 +3,17 @@
 folders with and without their own graph/, and checks on screen whose
 pictures the window shows.
 
-Usage: check-launcher.py PREFIX E2E_DIR
-PREFIX is the unpacked tree's usr/; E2E_DIR holds the end-to-end helpers."""
+Usage: check-launcher.py PREFIX
+PREFIX is the unpacked tree's usr/."""
 
 import os
 import shutil
 import sys
 
-sys.path.insert(0, os.path.abspath(sys.argv[2]))
-
-from runner import run  # noqa: E402
-from scenarios import (CLIENT_SIZE, Art, Checker, Program, Window,  # noqa: E402
-                       check_frame, close_through_window_manager, portrait_states)
-from xsession import Failure  # noqa: E402
+from testkit.layout import CLIENT_SIZE
+from testkit.report import Failure
+from testkit.xprogram import (Art, Checker, Program, Window, check_frame,
+                              close_through_window_manager, portrait_states, run_in_session)
 
 
 def shows_pictures_of(session, prefix, workdir, graph, arguments=()):
@@ -63,4 +61,4 @@ def launches(session, prefix):
 
 
 if __name__ == "__main__":
-    sys.exit(run("launcher", lambda session: launches(session, sys.argv[1])))
+    sys.exit(run_in_session("launcher", lambda session: launches(session, sys.argv[1])))

@@ -1,42 +1,49 @@
 // SPDX-License-Identifier: MIT
-// The attitude table restated by hand, for the tests that check the program's
-// own copy: one letter per word, so a typo in either statement shows up.
+// The attitude table as the game's players print it, read from
+// PrintedAttitudes.txt beside this header, the file the Python drivers read too.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "attitudes/AttitudeTable.h"
 
 namespace printed_attitudes {
 
-// E excellent, G good, N normal, B bad, H hostile. Rows: ranger race 1..5;
-// within a row, professions 1..5, each as Mal Pel Man Fey Gal.
-inline constexpr const char* Grid[5] = {
-    "EGNBB EEEHH EGGGG EGNHH EHNHG",  // Malok
-    "EENBG NGNNN EENNG EENNG EEBBB",  // Peleng
-    "GBEEE EEEEE BEEEE GHEEH BBENB",  // Human
-    "GGGEE NNGEE BGGEE NNGEB HNHGH",  // Feyan
-    "GGEGE GGEGE GNEGE NNNNE BBEBE",  // Gaal
-};
+inline std::string Trimmed(const std::string& text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
 
-inline std::string Word(char letter) {
-  switch (letter) {
-    case 'E': return "Отличное";
-    case 'G': return "Хорошее";
-    case 'N': return "Нормальное";
-    case 'B': return "Плохое";
-    case 'H': return "Враждебное";
+// The cells of each row: "1 Malok", "1 Warrior", then the five words.
+inline std::vector<std::vector<std::string>> Rows() {
+  std::ifstream table(VANDREL_SOURCE_DIR "/tests/support/PrintedAttitudes.txt");
+  EXPECT_TRUE(table) << "cannot read PrintedAttitudes.txt";
+  std::vector<std::vector<std::string>> rows;
+  for (std::string line; std::getline(table, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::vector<std::string> cells;
+    std::istringstream row(line);
+    for (std::string cell; std::getline(row, cell, '|');) cells.push_back(Trimmed(cell));
+    rows.push_back(cells);
   }
-  ADD_FAILURE() << "unknown letter " << letter;
-  return {};
+  return rows;
 }
 
 // race and profession in 1..5.
 inline AttitudeWords Expected(int race, int profession) {
-  const char* cell = Grid[race - 1] + (profession - 1) * 6;
-  return {Word(cell[0]), Word(cell[1]), Word(cell[2]), Word(cell[3]), Word(cell[4])};
+  for (const auto& cells : Rows()) {
+    if (cells.size() == 7 && std::stoi(cells[0]) == race && std::stoi(cells[1]) == profession) {
+      return {cells[2], cells[3], cells[4], cells[5], cells[6]};
+    }
+  }
+  ADD_FAILURE() << "no printed row for race " << race << ", profession " << profession;
+  return {};
 }
 
 }  // namespace printed_attitudes

@@ -23,8 +23,8 @@
 #include "forms/win32/Win32Canvas.h"
 #include "forms/win32/Win32FormWindow.h"
 #include "forms/win32/WinApi.h"
+#include "tests/forms/win32/MsaaClient.h"
 #include "tests/support/SampleBitmaps.h"
-#include "tests/win32/MsaaClient.h"
 
 namespace {
 

@@ -10,7 +10,6 @@ import http.server
 import json
 import os
 import shutil
-import signal
 import subprocess
 import tempfile
 import threading
@@ -19,7 +18,12 @@ import urllib.request
 
 import websocket
 
+from testkit.driver import die_with_parent
+from testkit.poll import poll
+from testkit.report import Failure
+
 CHROMIUM = "/usr/bin/chromium"
+STARTUP = 30  # seconds the browser may take to come up
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
@@ -46,10 +50,12 @@ class Site:
 
 
 class Browser:
-    """One headless Chromium with a fresh profile, and a DevTools session on its page."""
+    """One headless Chromium with a fresh profile, and a DevTools session on its page,
+    on a screen of `viewport` CSS pixels and `scale` device pixels to each, with a touch
+    screen when asked."""
 
-    def __init__(self, scale=1):
-        self.scale = scale
+    def __init__(self, scale=1, viewport=(720, 600), touch=False):
+        self.scale, self.size, self.touchscreen = scale, viewport, touch
         self.profile = tempfile.mkdtemp(prefix="vandrel-chromium-")
         arguments = [CHROMIUM, "--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
                      "--disable-background-networking", "--disable-component-update",
@@ -58,21 +64,25 @@ class Browser:
                      "--remote-debugging-port=0", "about:blank"]
         if os.geteuid() == 0:
             arguments.insert(1, "--no-sandbox")  # Chromium's sandbox refuses to run as root
-        self.process = subprocess.Popen(arguments, stdin=subprocess.DEVNULL,
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        self.arguments = arguments
+        self.process = None
         self.socket = None
         self.next_id = 0
         self.events = []
 
     def __enter__(self):
         try:
+            self.process = subprocess.Popen(self.arguments, stdin=subprocess.DEVNULL,
+                                            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                                            preexec_fn=die_with_parent)
             self.socket = websocket.create_connection(self._page_socket(), timeout=30,
                                                       suppress_origin=True)
             self.send("Page.enable")
             self.send("Runtime.enable")
             # A screen of a known size and density, whatever the host's.
-            self.send("Emulation.setDeviceMetricsOverride", width=720, height=600,
-                      deviceScaleFactor=self.scale, mobile=False)
+            self.viewport(*self.size)
+            if self.touchscreen:
+                self.send("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=1)
         except BaseException:
             self.__exit__()
             raise
@@ -81,36 +91,35 @@ class Browser:
     def __exit__(self, *exc):
         if self.socket is not None:
             self.socket.close()
-        if self.process.poll() is None:
-            self.process.send_signal(signal.SIGTERM)
-            try:
-                self.process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
-        self.process.stderr.close()
+        if self.process is not None:
+            if self.process.poll() is None:
+                self.process.terminate()
+                try:
+                    self.process.wait(timeout=10)
+                except subprocess.TimeoutExpired:
+                    self.process.kill()
+                    self.process.wait()
+            self.process.stderr.close()
         shutil.rmtree(self.profile, ignore_errors=True)
 
     def _page_socket(self):
         # Chromium writes the port it took into the profile once it listens.
         port_file = os.path.join(self.profile, "DevToolsActivePort")
-        deadline = time.monotonic() + 30
-        while not os.path.exists(port_file) or os.path.getsize(port_file) == 0:
+
+        def port():
             if self.process.poll() is not None:
-                raise RuntimeError("chromium ended: " + self.process.stderr.read().decode()[-2000:])
-            if time.monotonic() > deadline:
-                raise RuntimeError("chromium opened no DevTools port")
-            time.sleep(0.05)
+                raise Failure("chromium ended: " + self.process.stderr.read().decode()[-2000:])
+            return os.path.exists(port_file) and os.path.getsize(port_file) > 0
+
+        poll(port, STARTUP, "chromium opened a DevTools port")
         with open(port_file) as file:
-            port = int(file.readline())
-        while True:
-            with urllib.request.urlopen(f"http://127.0.0.1:{port}/json/list") as answer:
-                pages = [target for target in json.load(answer) if target["type"] == "page"]
-            if pages:
-                return pages[0]["webSocketDebuggerUrl"]
-            if time.monotonic() > deadline:
-                raise RuntimeError("chromium shows no page")
-            time.sleep(0.05)
+            listening = int(file.readline())
+
+        def pages():
+            with urllib.request.urlopen(f"http://127.0.0.1:{listening}/json/list") as answer:
+                return [target for target in json.load(answer) if target["type"] == "page"]
+
+        return poll(pages, STARTUP, "chromium shows a page")[0]["webSocketDebuggerUrl"]
 
     def send(self, method, **params):
         self.next_id += 1
@@ -146,6 +155,20 @@ class Browser:
         self.events.clear()
         self.send("Page.navigate", url=url)
         self.wait_event("Page.loadEventFired")
+
+    def viewport(self, width, height, scale=None):
+        """Resizes the screen; a phone's is as tall as wide when turned."""
+        self.scale = self.scale if scale is None else scale
+        orientation = ({"type": "portraitPrimary", "angle": 0} if height >= width
+                       else {"type": "landscapePrimary", "angle": 90})
+        self.send("Emulation.setDeviceMetricsOverride", width=width, height=height,
+                  deviceScaleFactor=self.scale, mobile=self.touchscreen,
+                  screenOrientation=orientation)
+
+    def touch(self, kind, x, y):
+        """One finger: kind is "start", "move" or "end"."""
+        points = [] if kind == "end" else [{"x": x, "y": y, "id": 0}]
+        self.send("Input.dispatchTouchEvent", type="touch" + kind.capitalize(), touchPoints=points)
 
     def mouse(self, kind, x, y, button="none", buttons=0):
         self.send("Input.dispatchMouseEvent", type=kind, x=x, y=y, button=button, buttons=buttons,

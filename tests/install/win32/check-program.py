@@ -12,6 +12,9 @@ import sys
 
 import pefile
 
+from testkit.driver import run
+from testkit.report import Checks
+
 RUSSIAN = 0x0419  # LANG_RUSSIAN, SUBLANG_DEFAULT
 RT_BITMAP, RT_ICON, RT_GROUP_ICON = 2, 3, 14
 
@@ -32,13 +35,8 @@ EXPECTED_STRINGS = {
 BUILT_IN_BITMAPS = ["TrubaHor", "TrubaRight", "TrubaLeft", "LogoVandrel", "LogoPellory"]
 ICON_SIDES = [16, 32, 48]
 
-failures = []
-
-
-def expect(condition, what):
-    print(("ok      " if condition else "FAILED  ") + what)
-    if not condition:
-        failures.append(what)
+checks = Checks()
+expect = checks.expect
 
 
 def resources(pe, type_id):
@@ -118,9 +116,8 @@ def main(exe, source_dir):
                  for entry in kind.directory.entries for language in entry.directory.entries}
     expect(languages == {RUSSIAN}, f"every resource is Russian ({sorted(map(hex, languages))})")
 
-    print(f"{len(failures)} of the checks failed" if failures else "every check passed")
-    return 1 if failures else 0
+    checks.verdict()
 
 
 if __name__ == "__main__":
-    sys.exit(main(*sys.argv[1:]))
+    sys.exit(run(lambda: main(*sys.argv[1:])))

@@ -6,19 +6,16 @@ folder, and passes on their output and exit code.
 Usage: run-platform-tests.py TESTS_EXE SOURCE_DIR
 """
 import os
-import shutil
 import subprocess
 import sys
-import tempfile
 
-from wine_desktop import ISOLATED, Desktop
+from testkit.driver import Scratch, run
+from testkit.report import Failure
+from testkit.wine import ISOLATED, Desktop
 
 
 def main(exe, source_dir):
-    root = tempfile.mkdtemp(prefix="vandrel-wine-")
-    desktop = Desktop(root)
-    try:
-        desktop.start()
+    with Scratch("wine") as root, Desktop(root) as desktop:
         scratch = os.path.join(root, "scratch")
         os.makedirs(scratch)
         # Wine shows the root of the host's file system as drive Z:.
@@ -28,13 +25,10 @@ def main(exe, source_dir):
                                 text=True, timeout=300)
         print(result.stdout, end="")
         if result.returncode != 0:
-            print(f"--- exit code {result.returncode}; the end of Wine's log:\n"
-                  f"{result.stderr[-2000:]}{desktop.tail_of_log()}")
-        return result.returncode
-    finally:
-        desktop.close()
-        shutil.rmtree(root, ignore_errors=True)
+            raise Failure(f"the platform tests ended with exit code {result.returncode}",
+                          f"the end of their standard error:\n{result.stderr[-2000:]}")
+        return 0
 
 
 if __name__ == "__main__":
-    sys.exit(main(*sys.argv[1:]))
+    sys.exit(run(lambda: main(*sys.argv[1:])))

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "forms/win32/WinApi.h"
-#include "tests/win32/MsaaClient.h"
+#include "tests/forms/win32/MsaaClient.h"
 
 namespace {
 

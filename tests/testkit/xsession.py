@@ -1,66 +1,25 @@
 # SPDX-License-Identifier: MIT
-"""A private X display for one test: Xvfb on a free display number with openbox
-managing it, plus the X tools the scenarios drive it with. Knows nothing of
-the program under test."""
+"""A private X display for one test: Xvfb on a free display number, openbox
+managing it unless told otherwise, and the X tools the drivers use on it.
+Used as a `with`: whatever it started stops when the `with` ends, a set-up
+that fails half-way included. Knows nothing of the program under test."""
 
-import ctypes
 import os
-import signal
 import subprocess
-import sys
-import time
 
-# Reading screenshots is shared with the Wine driver, beside the C++ test support.
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from program_view import Pixmap  # noqa: E402
-
-PR_SET_PDEATHSIG = 1
-
-
-def _die_with_parent():
-    # If the driver is killed (a CTest timeout), its X server and window
-    # manager must not outlive it.
-    ctypes.CDLL(None, use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGTERM)
-
-
-class Failure(AssertionError):
-    """A check that did not hold; its message says what was expected and seen."""
-
-
-def poll(condition, timeout, what):
-    """Calls condition() until it returns something truthy; returns that.
-
-    On timeout raises Failure with `what` and the last value seen, so the
-    failure shows how far things got."""
-    deadline = time.monotonic() + timeout
-    last = None
-    while True:
-        last = condition()
-        if last:
-            return last
-        if time.monotonic() > deadline:
-            raise Failure(f"{what} (gave up after {timeout} s; last seen: {last!r})")
-        time.sleep(0.05)
-
-
-def until(problem, timeout, what):
-    """Calls problem() until it returns None; on timeout raises Failure with
-    `what` and the last problem it described."""
-    deadline = time.monotonic() + timeout
-    while True:
-        found = problem()
-        if found is None:
-            return
-        if time.monotonic() > deadline:
-            raise Failure(f"{what}: {found} (still so after {timeout} s)")
-        time.sleep(0.05)
+from testkit.driver import attach_logs, die_with_parent
+from testkit.pixmap import Pixmap
+from testkit.poll import poll
+from testkit.report import Failure
 
 
 class XSession:
-    """Xvfb + openbox, stopped by pid when the session closes."""
+    """Xvfb (+ openbox) on `width` x `height` pixels, with its logs and
+    private XDG folders in `scratch`; `logs` are shown when a check fails."""
 
-    def __init__(self, scratch, width, height):
+    def __init__(self, scratch, width, height, window_manager=True, logs=()):
         self.scratch, self.width, self.height = scratch, width, height
+        self.window_manager, self.logs = window_manager, logs
         self.processes = []
         self.env = dict(os.environ)
         for name in ("XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"):
@@ -69,29 +28,43 @@ class XSession:
             self.env[name] = path
         self.env.pop("DBUS_SESSION_BUS_ADDRESS", None)
 
+    def __enter__(self):
+        try:
+            self._open()
+        except BaseException as failure:
+            self.__exit__(type(failure), failure, None)
+            raise
+        return self
+
+    def __exit__(self, kind, failure, trace):
+        if isinstance(failure, AssertionError):
+            attach_logs(failure, self.scratch, self.logs)
+        self.close()
+
+    def _open(self):
         number = self.start_and_read(
-            ["Xvfb", "-displayfd", "{fd}", "-screen", "0", f"{width}x{height}x24",
+            ["Xvfb", "-displayfd", "{fd}", "-screen", "0", f"{self.width}x{self.height}x24",
              "-nolisten", "tcp", "-noreset"], "xvfb.log")
         if not number:
             raise Failure("Xvfb did not start: " + self.log("xvfb.log"))
         self.env["DISPLAY"] = ":" + number
-
-        self.start(["openbox", "--sm-disable"], "openbox.log")
-        poll(lambda: "window id" in self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK",
-                                             check=False),
-             10, "openbox took charge of the display")
+        if self.window_manager:
+            self.start(["openbox", "--sm-disable"], "openbox.log")
+            poll(lambda: "window id" in self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK",
+                                                 check=False),
+                 10, "openbox took charge of the display")
         # The pointer starts in the middle of the screen; keep it off every window.
-        self.run("xdotool", "mousemove", str(width - 1), str(height - 1))
+        self.run("xdotool", "mousemove", str(self.width - 1), str(self.height - 1))
 
     def start(self, command, log, env=None, cwd=None, pass_fds=(), executable=None):
         """Starts a process on this display, its output going to `log` in the
-        scratch folder; close() ends it if it is still running. With
-        `executable`, `command` is only the argument list it is given."""
-        with open(os.path.join(self.scratch, log), "wb") as output:
+        scratch folder; the session's end stops it if it is still running.
+        With `executable`, `command` is only the argument list it is given."""
+        with open(os.path.join(self.scratch, log), "ab") as output:
             process = subprocess.Popen(command, executable=executable, env=env or self.env, cwd=cwd,
                                        stdin=subprocess.DEVNULL, stdout=output,
                                        stderr=subprocess.STDOUT, pass_fds=pass_fds,
-                                       preexec_fn=_die_with_parent)
+                                       preexec_fn=die_with_parent)
         self.processes.append(process)
         return process
 
@@ -113,6 +86,7 @@ class XSession:
             return log.read()[-3000:]
 
     def close(self):
+        """Stops what the session started, newest first, by pid."""
         for process in reversed(self.processes):
             if process.poll() is None:
                 process.terminate()
@@ -121,6 +95,7 @@ class XSession:
                 except subprocess.TimeoutExpired:
                     process.kill()
                     process.wait()
+        self.processes.clear()
 
     def run(self, *command, check=True):
         """Runs an X tool on this display; returns its standard output."""
@@ -136,10 +111,9 @@ class XSession:
                          check=False)
         return [int(line) for line in found.split()]
 
-    def screenshot(self):
-        """The whole screen as a Pixmap of 8-bit RGB pixels."""
-        data = subprocess.run(["/usr/bin/import", "-silent", "-window", "root", "-depth", "8",
+    def screenshot(self, window="root"):
+        """The whole screen, or one window, as a Pixmap of 8-bit RGB pixels."""
+        data = subprocess.run(["/usr/bin/import", "-silent", "-window", str(window), "-depth", "8",
                                "ppm:-"], env=self.env, stdin=subprocess.DEVNULL,
                               capture_output=True, check=True, timeout=30).stdout
         return Pixmap.from_ppm(data)
-

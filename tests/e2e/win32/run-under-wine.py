@@ -14,25 +14,20 @@ working directory.
 """
 import os
 import shutil
-import subprocess
 import sys
-import tempfile
-import time
 import zipfile
 
-from wine_desktop import ISOLATED, Desktop
-
-# The drivers' shared knowledge of the program lives beside the C++ test support.
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from program_view import PORTRAITS, Pixmap  # noqa: E402
+from testkit.bitmap import Bitmap
+from testkit.driver import Scratch, run
+from testkit.layout import (BACKGROUND_AT, CAPTION, CLIENT_SIZE, FRAME_POSITION, LABEL_ROWS,
+                            PORTRAITS)
+from testkit.poll import poll
+from testkit.report import Failure, ok, require
+from testkit.wine import ISOLATED, Desktop
 
 PATIENCE = 60  # seconds an expected change may take to show under a busy Wine
 
-BACKGROUND_AT = (11, 1)
-ATTITUDE_LABELS = [(270, 196 + 25 * row, 90, 13) for row in range(5)]
 CALM_SPOT = (280, 330)  # background only: no control answers the pointer there
-CLIENT_SIZE = (534, 508)
-POSITION = (147, 8)  # the outer top-left corner
 BLACK = (0, 0, 0)  # the form's colour, COLOR_WINDOWTEXT, under Wine
 
 
@@ -41,7 +36,7 @@ def spot_of(name, graph):
     other and from the key colour, and that no other portrait overlaps."""
     portrait = PORTRAITS[name]
     left, top, width, height = portrait.bounds
-    arts = [Pixmap.of_file(os.path.join(graph, f"{portrait.stem}_{state}.bmp"))
+    arts = [Bitmap(os.path.join(graph, f"{portrait.stem}_{state}.bmp"))
             for state in (1, 2, 3)]
     keys = [art.at(0, art.height - 1) for art in arts]
     others = [other.bounds for key, other in PORTRAITS.items() if key != name]
@@ -53,7 +48,7 @@ def spot_of(name, graph):
             if (len(set(colours)) == 3 and all(c != k for c, k in zip(colours, keys))
                     and not overlapped):
                 return (left + x, top + y), colours
-    raise AssertionError(f"no telling pixel in {name}'s pictures")
+    raise Failure(f"no telling pixel in {name}'s pictures")
 
 
 class Spots:
@@ -87,29 +82,24 @@ class Program:
         return None
 
     def wait_for(self, what, condition):
-        deadline = time.monotonic() + PATIENCE
-        while True:
+        def seen():
             result = condition()
-            if result:
-                return result
-            if self.process.poll() is not None:
-                raise AssertionError(f"the program ended (code {self.process.returncode}) "
-                                     f"while waiting for {what}")
-            if time.monotonic() > deadline:
-                raise AssertionError(f"no {what} after {PATIENCE} s")
-            time.sleep(0.1)
+            if not result and self.process.poll() is not None:
+                raise Failure(f"the program ended (code {self.process.returncode}) "
+                              f"while waiting for {what}")
+            return result
+        return poll(seen, PATIENCE, f"waiting for {what}")
 
     def main_window(self):
-        return self.wait_for("main window", lambda: self.window("VANDREL"))
+        return self.wait_for("main window", lambda: self.window(CAPTION))
 
-    def screenshot(self, file="ppm:-"):
-        return subprocess.run(["/usr/bin/import", "-window", self.main_window(), "-depth", "8", file],
-                              env=self.desktop.env, check=True, capture_output=True).stdout
+    def screenshot(self):
+        return self.desktop.session.screenshot(self.main_window())
 
     def wait_until_shown(self, what, expected):
         """Waits until every pixel of `expected` ({(x, y): colour}) is on screen."""
         def shown():
-            screen = Pixmap.from_ppm(self.screenshot())
+            screen = self.screenshot()
             return screen if all(screen.at(*at) == c for at, c in expected.items()) else None
         return self.wait_for(what, shown)
 
@@ -129,21 +119,21 @@ def check_zip(zip_path, source_dir, root):
     with zipfile.ZipFile(zip_path) as archive:
         files = sorted(name for name in archive.namelist() if not name.endswith("/"))
         beside = ["Vandrel/Vandrel.exe", "Vandrel/readme.txt", "Vandrel/license.txt"]
-        assert files == sorted(beside + ["Vandrel/graph/" + p for p in pictures]), \
-            f"the zip holds Vandrel.exe, graph/, readme.txt and license.txt only: {files}"
+        require(files == sorted(beside + ["Vandrel/graph/" + p for p in pictures]),
+                f"the zip holds Vandrel.exe, graph/, readme.txt and license.txt only: {files}")
         readme = archive.read("Vandrel/readme.txt")
         with open(os.path.join(source_dir, "LICENSE"), "rb") as licence:
-            assert archive.read("Vandrel/license.txt") == licence.read(), \
-                "license.txt is the project's LICENSE"
+            require(archive.read("Vandrel/license.txt") == licence.read(),
+                    "license.txt is the project's LICENSE")
         archive.extractall(root)
     # Notepad needs the BOM to read the Russian half as UTF-8.
-    assert readme.startswith(b"\xef\xbb\xbf"), f"readme.txt starts with a UTF-8 BOM: {readme[:8]!r}"
+    require(readme.startswith(b"\xef\xbb\xbf"), f"readme.txt starts with a UTF-8 BOM: {readme[:8]!r}")
     text = readme[3:].decode("utf-8")
     lines = text.split("\r\n")
-    assert lines[-1] == "" and not any("\n" in line or "\r" in line for line in lines), \
-        "every line of readme.txt ends in CRLF"
+    require(lines[-1] == "" and not any("\n" in line or "\r" in line for line in lines),
+            "every line of readme.txt ends in CRLF")
     for word in ("Vandrel.exe", "graph", "рейнджер", "ranger"):
-        assert word in text, f"readme.txt speaks of {word}"
+        require(word in text, f"readme.txt speaks of {word}")
     return os.path.join(root, "Vandrel")
 
 
@@ -151,12 +141,12 @@ def choosing_a_pair(desktop, folder):
     graph = os.path.join(folder, "graph")
     spots = Spots(graph)
 
-    background = Pixmap.of_file(os.path.join(graph, "vandrel.bmp"))
+    background = Bitmap(os.path.join(graph, "vandrel.bmp"))
     key = background.at(0, background.height - 1)
 
     def label_pixels(screen):
         pixels = {}
-        for left, top, width, height in ATTITUDE_LABELS:
+        for left, top, width, height in LABEL_ROWS:
             for y in range(top, top + height):
                 for x in range(left, left + width):
                     art = background.at(x - BACKGROUND_AT[0], y - BACKGROUND_AT[1])
@@ -167,25 +157,26 @@ def choosing_a_pair(desktop, folder):
     window = program.main_window()
     geometry = dict(line.split("=") for line in
                     desktop.tool("getwindowgeometry", "--shell", window))
-    assert (int(geometry["WIDTH"]), int(geometry["HEIGHT"])) == CLIENT_SIZE, \
-        f"a client area of {CLIENT_SIZE}: {geometry}"
+    require((int(geometry["WIDTH"]), int(geometry["HEIGHT"])) == CLIENT_SIZE,
+            f"a client area of {CLIENT_SIZE}: {geometry}")
     # Without a window manager the X window is the client area, inside Wine's frame.
     x, y = int(geometry["X"]), int(geometry["Y"])
-    assert POSITION[0] < x < POSITION[0] + 10 and POSITION[1] + 10 < y < POSITION[1] + 40, \
-        f"the window's outer corner at {POSITION}: its client area is at {x}, {y}"
-    print("ok      the main window VANDREL stands at 147, 8 with a client area of 534 x 508")
+    left, top = FRAME_POSITION
+    require(left < x < left + 10 and top + 10 < y < top + 40,
+            f"the window's outer corner at {FRAME_POSITION}: its client area is at {x}, {y}")
+    ok("the main window VANDREL stands at 147, 8 with a client area of 534 x 508")
     screen = program.wait_until_shown("ten calm portraits", spots.showing())
-    print("ok      every portrait shows its calm picture")
+    ok("every portrait shows its calm picture")
     for name, portrait in PORTRAITS.items():
         left, top, _, _ = portrait.bounds
-        calm = Pixmap.of_file(os.path.join(graph, f"{portrait.stem}_1.bmp"))
-        assert calm.at(0, 0) == calm.at(0, calm.height - 1), f"{name}'s corner is keyed out"
+        calm = Bitmap(os.path.join(graph, f"{portrait.stem}_1.bmp"))
+        require(calm.at(0, 0) == calm.at(0, calm.height - 1), f"{name}'s corner is keyed out")
         art = background.at(left - BACKGROUND_AT[0], top - BACKGROUND_AT[1])
-        assert screen.at(left, top) == (BLACK if art == key else art), \
-            f"the background shows through {name}'s keyed corner"
-    print("ok      the background shows through the portraits' keyed corners")
-    assert all(shown == art for shown, art in label_pixels(screen).values()), \
-        "before a pair the attitude labels are empty: only the background shows there"
+        require(screen.at(left, top) == (BLACK if art == key else art),
+                f"the background shows through {name}'s keyed corner")
+    ok("the background shows through the portraits' keyed corners")
+    require(all(shown == art for shown, art in label_pixels(screen).values()),
+            "before a pair the attitude labels are empty: only the background shows there")
 
     steps = [
         ("Man", "hovered", dict(Man=2)),
@@ -198,20 +189,20 @@ def choosing_a_pair(desktop, folder):
         if action == "chosen":
             desktop.tool("click", "1")
         screen = program.wait_until_shown(f"{name} {action}", spots.showing(**expected))
-        print(f"ok      {name} {action}: the portraits show their pictures for it")
+        ok(f"{name} {action}: the portraits show their pictures for it")
 
     program.point(window, CALM_SPOT)
     screen = program.wait_until_shown("the pair at rest", spots.showing(Man=3, Warrior=3))
     pixels = label_pixels(screen)
-    for left, top, width, height in ATTITUDE_LABELS:
+    for left, top, width, height in LABEL_ROWS:
         changed = sum(1 for (x, y), (shown, art) in pixels.items()
                       if top <= y < top + height and shown != art)
-        assert changed >= 10, f"the label at {left},{top} shows a word ({changed} pixels changed)"
-    print("ok      the five attitude labels show their words")
-    program.screenshot("png:" + os.path.abspath("wine-pair.png"))
+        require(changed >= 10, f"the label at {left},{top} shows a word ({changed} pixels changed)")
+    ok("the five attitude labels show their words")
+    program.screenshot().save_png(os.path.abspath("wine-pair.png"), 0, 0, *CLIENT_SIZE)
 
-    assert program.close() == 0, "closing the window ends the program with code 0"
-    print("ok      alt+F4 closes the window and ends the program")
+    require(program.close() == 0, "closing the window ends the program with code 0")
+    ok("alt+F4 closes the window and ends the program")
 
 
 def dragging(desktop, folder):
@@ -232,13 +223,13 @@ def dragging(desktop, folder):
     shutil.copy(os.path.join(graph, "gaal_3.bmp"), gaal_calm)
     program.point(window, CALM_SPOT)
     program.wait_until_shown("Gaal's new calm picture", spots.showing(Feyan=2, Gaal=3))
-    print("ok      a move off the pressed portrait still runs its hover, which calms Gaal")
+    ok("a move off the pressed portrait still runs its hover, which calms Gaal")
     desktop.tool("mouseup", "1")
     shutil.copy(os.path.join(folder, "gaal_1.bmp"), gaal_calm)
     program.point(window, (CALM_SPOT[0] + 2, CALM_SPOT[1]))
     program.point(window, spots.at("Warrior"))
     program.wait_until_shown("Warrior lit", spots.showing(Feyan=2, Gaal=3, Warrior=2))
-    print("ok      after the release away from it nothing is chosen and moves go by position")
+    ok("after the release away from it nothing is chosen and moves go by position")
 
     program.point(window, spots.at("Malok"))
     program.wait_until_shown("Malok lit", spots.showing(Malok=2, Warrior=2))
@@ -253,9 +244,9 @@ def dragging(desktop, folder):
     program.point(window, CALM_SPOT)
     program.point(window, spots.at("Trader"))
     program.wait_until_shown("Trader lit", spots.showing(Malok=2, Trader=2))
-    assert program.window("Vandrel") is None, "a move over the background raised the error again"
-    print("ok      an error box in a drag takes the pointer: later moves go by position")
-    assert program.close() == 0, "closing the window ends the program with code 0"
+    require(program.window("Vandrel") is None, "a move over the background raised the error again")
+    ok("an error box in a drag takes the pointer: later moves go by position")
+    require(program.close() == 0, "closing the window ends the program with code 0")
 
 
 def starting_without_pictures(desktop, folder):
@@ -268,38 +259,29 @@ def starting_without_pictures(desktop, folder):
         program.point(box, (10, 10))  # the keyboard follows the pointer without a window manager
         desktop.tool("key", "Return")
         program.wait_for(f"the error box {when} to go", lambda: program.window("Vandrel") is None)
-        print(f"ok      an error box titled Vandrel {when}, gone with Return")
+        ok(f"an error box titled Vandrel {when}, gone with Return")
 
     dismiss_error_box("at start")
     window = program.main_window()
     (x, y), _ = spot_of("Gaal", os.path.join(os.path.dirname(folder), "Vandrel", "graph"))
     program.point(window, (x, y))
     dismiss_error_box("on hovering Gaal")
-    assert program.close() == 0, "closing the window ends the program with code 0"
-    print("ok      the program goes on after each error, and alt+F4 ends it")
+    require(program.close() == 0, "closing the window ends the program with code 0")
+    ok("the program goes on after each error, and alt+F4 ends it")
 
 
 def main(zip_path, source_dir):
-    root = tempfile.mkdtemp(prefix="vandrel-wine-")
-    desktop = Desktop(root)
-    try:
+    with Scratch("wine") as root:
         folder = check_zip(zip_path, source_dir, root)
-        print("ok      the zip holds Vandrel.exe beside graph/, a readme in UTF-8 with a BOM "
-              "and CRLF line ends, and the licence")
-        desktop.start()
-        choosing_a_pair(desktop, folder)
-        shutil.copytree(folder, os.path.join(root, "dragging"))
-        dragging(desktop, os.path.join(root, "dragging"))
-        starting_without_pictures(desktop, os.path.join(root, "empty"))
-        print("every check passed")
-        return 0
-    except AssertionError as failure:
-        print(f"FAILED  {failure}\n--- the end of Wine's log:\n{desktop.tail_of_log()}")
-        return 1
-    finally:
-        desktop.close()
-        shutil.rmtree(root, ignore_errors=True)
+        ok("the zip holds Vandrel.exe beside graph/, a readme in UTF-8 with a BOM "
+           "and CRLF line ends, and the licence")
+        with Desktop(root) as desktop:
+            choosing_a_pair(desktop, folder)
+            shutil.copytree(folder, os.path.join(root, "dragging"))
+            dragging(desktop, os.path.join(root, "dragging"))
+            starting_without_pictures(desktop, os.path.join(root, "empty"))
+    ok("every check passed")
 
 
 if __name__ == "__main__":
-    sys.exit(main(*sys.argv[1:]))
+    sys.exit(run(lambda: main(*sys.argv[1:])))

@@ -11,21 +11,20 @@ import os
 import shutil
 import subprocess
 import sys
-import tempfile
 
-from wine_desktop import ISOLATED, Desktop
-
-# The drivers' shared knowledge of the program lives beside the C++ test support.
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from program_view import PORTRAITS  # noqa: E402
+from testkit.attitudes import printed_words
+from testkit.driver import Scratch, run
+from testkit.layout import CAPTIONS, PORTRAITS
+from testkit.report import Failure, fail, ok
+from testkit.wine import ISOLATED, Desktop
 
 PUSH_BUTTON, STATIC_TEXT = 0x2B, 0x29  # ROLE_SYSTEM_PUSHBUTTON, ROLE_SYSTEM_STATICTEXT
 CHECKED = 0x10  # STATE_SYSTEM_CHECKED
 
-PRESSED = ["Человек", "Корсар"]
-# How the five races meet a human corsair, as the game's players print it.
-ROWS = [("Малоки:", "Хорошее"), ("Пеленги:", "Враждебное"), ("Люди:", "Отличное"),
-        ("Фэяне:", "Отличное"), ("Гаальцы:", "Враждебное")]
+PAIR = ["Man", "Korsar"]
+PRESSED = [PORTRAITS[name].accessible_name for name in PAIR]
+# Each caption, then the word it labels.
+ROWS = list(zip(CAPTIONS, printed_words(*PAIR)))
 
 
 def check(lines):
@@ -52,10 +51,7 @@ def check(lines):
 
 
 def main(exe, reader, source_dir):
-    root = tempfile.mkdtemp(prefix="vandrel-msaa-")
-    desktop = Desktop(root)
-    try:
-        desktop.start()
+    with Scratch("msaa") as root, Desktop(root) as desktop:
         work = os.path.join(root, "work")
         shutil.copytree(os.path.join(source_dir, "graph"), os.path.join(work, "graph"))
         shutil.copy(exe, work)
@@ -67,20 +63,16 @@ def main(exe, reader, source_dir):
                                 text=True, timeout=300)
         lines = result.stdout.splitlines()
         if result.returncode != 0 or not lines or not lines[0].startswith("origin "):
-            print(f"the reader failed ({result.returncode}):\n{result.stdout}"
-                  f"{desktop.tail_of_log()}")
-            return 1
+            raise Failure(f"the reader failed ({result.returncode})", result.stdout)
         problems = check(lines)
         for problem in problems:
-            print("FAILED", problem)
-        if not problems:
-            print("ok   twenty children in reading order, named, placed, and after two presses "
-                  "the pair checked and its attitudes beside their captions")
-        return 1 if problems else 0
-    finally:
-        desktop.close()
-        shutil.rmtree(root, ignore_errors=True)
+            fail(problem)
+        if problems:
+            raise Failure(f"{len(problems)} of the checks failed")
+        ok("twenty children in reading order, named, placed, and after two presses "
+           "the pair checked and its attitudes beside their captions")
+        return 0
 
 
 if __name__ == "__main__":
-    sys.exit(main(*sys.argv[1:]))
+    sys.exit(run(lambda: main(*sys.argv[1:])))

@@ -5,33 +5,17 @@ by the text mirror that assistive tools read, and by the error dialog."""
 
 import argparse
 import base64
+import math
 import os
-import re
 import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "support"))
-sys.path.insert(0, os.path.join(HERE, "..", "e2e"))
-
-from bitmaps import Bitmap  # noqa: E402
-from browser import Browser, Site  # noqa: E402
-from program_view import PORTRAITS  # noqa: E402
-
-CLIENT_SIZE = (534, 508)
-RACES = ["Malok", "Peleng", "Man", "Feyan", "Gaal"]
-PROFESSIONS = ["Warrior", "Mercenary", "Trader", "Korsar", "Pirate"]
-# The attitude labels' rectangles at design time; they grow to the right with their words.
-LABEL_ROWS = {"Mal": 196, "Pel": 221, "Man": 246, "Fey": 271, "Gal": 296}
-WORDS = {"E": "Отличное", "G": "Хорошее", "N": "Нормальное", "B": "Плохое", "H": "Враждебное"}
-
-
-def printed_attitudes():
-    """The table as restated by hand for the C++ tests: rows of ranger races, each five
-    professions of five letters (Mal Pel Man Fey Gal)."""
-    with open(os.path.join(HERE, "..", "support", "PrintedAttitudes.h"), encoding="utf-8") as file:
-        rows = re.findall(r'^\s*"([EGNBH ]{29})",', file.read(), re.MULTILINE)
-    assert len(rows) == 5, rows
-    return [[[WORDS[letter] for letter in cell] for cell in row.split()] for row in rows]
+from testkit.browser import Browser, Site
+from testkit.attitudes import printed_words
+from testkit.bitmap import Bitmap
+from testkit.driver import run
+from testkit.layout import (BACKGROUND_AT, CAPTION, CLIENT_SIZE, LABEL_HEIGHT, LABEL_ROWS,
+                            PORTRAITS, PROFESSIONS, RACES, WORD_ROOM)
+from testkit.report import Checks
 
 
 class Page:
@@ -39,33 +23,42 @@ class Page:
 
     def __init__(self, browser, url, graph, scale=1):
         self.browser, self.url, self.graph, self.scale = browser, url, graph, scale
-        self.failures = []
+        self.checks = Checks()
         self.open()
 
     def open(self):
-        """Loads the page afresh and waits for its first painted frame."""
+        """Loads the page afresh and waits for its first painted frame, or for the error
+        dialog that comes before it."""
         browser = self.browser
         browser.navigate(self.url)
         browser.evaluate("""new Promise(done => {
-            const ready = () => document.querySelector('canvas.vandrel-form:not([hidden])')
+            const ready = () => document.querySelector('canvas.vandrel-form:not([hidden]), dialog[open]')
                 ? requestAnimationFrame(() => requestAnimationFrame(done))
                 : setTimeout(ready, 20);
             ready(); })""")
-        box = browser.evaluate("(() => { const b = document.querySelector('canvas').getBoundingClientRect();"
-                               " return [Math.round(b.left), Math.round(b.top)]; })()")
-        self.origin = tuple(box)
+        self.measure()
+
+    def measure(self):
+        """Where the canvas is, in CSS pixels, and how many device pixels show a pixel."""
+        left, top, width, pixels = self.browser.evaluate("""(() => {
+            const canvas = document.querySelector('canvas.vandrel-form');
+            const box = canvas.getBoundingClientRect();
+            return [box.left, box.top, box.width, canvas.width]; })()""")
+        self.origin, self.css_scale = (left, top), width / CLIENT_SIZE[0]
+        scale = pixels / CLIENT_SIZE[0]
+        self.scale = round(scale) if abs(scale - round(scale)) < 1e-9 else scale
 
     def expect(self, condition, what):
-        print(("ok   " if condition else "FAIL ") + what)
-        if not condition:
-            self.failures.append(what)
+        self.checks.expect(condition, what)
 
     def settle(self):
         """Waits until the page has painted what the last events changed."""
         self.browser.evaluate("new Promise(done => requestAnimationFrame(() => requestAnimationFrame(done)))")
 
     def point(self, x, y):
-        return self.origin[0] + x + 0.5, self.origin[1] + y + 0.5
+        """The middle of pixel x, y of the window, in the page's CSS pixels."""
+        return (self.origin[0] + (x + 0.5) * self.css_scale,
+                self.origin[1] + (y + 0.5) * self.css_scale)
 
     def move(self, x, y, buttons=0):
         # Chromium takes a move that names no button for one with none held.
@@ -77,6 +70,14 @@ class Page:
 
     def release(self, x, y):
         self.browser.mouse("mouseReleased", *self.point(x, y), button="left", buttons=0)
+
+    def tap(self, x, y):
+        self.browser.touch("start", *self.point(x, y))
+        self.browser.touch("end", *self.point(x, y))
+        self.settle()
+
+    def tap_portrait(self, portrait):
+        self.tap(*self.centre(portrait))
 
     def centre(self, portrait):
         left, top, width, height = PORTRAITS[portrait].bounds
@@ -105,18 +106,41 @@ class Page:
         return width, height, base64.b64decode(data)
 
     def portrait_shows(self, portrait, state, pixels=None):
-        """Whether every pixel of the picture file that is not keyed out is on the canvas,
-        each as a scale x scale block of device pixels."""
+        """Whether the picture file's pixels that are not keyed out are on the canvas: at a
+        whole scale each as a scale x scale block of device pixels, at another scale in
+        every device pixel whose middle falls on them, as nearest-neighbour scaling puts them."""
         left, top, _, _ = PORTRAITS[portrait].bounds
         art = Bitmap(os.path.join(self.graph, f"{PORTRAITS[portrait].stem}_{state}.bmp"))
         width, _, data = pixels or self.canvas()
-        for x, y, colour in art.opaque_pixels():
-            for dy in range(self.scale):
-                for dx in range(self.scale):
-                    at = (((top + y) * self.scale + dy) * width + (left + x) * self.scale + dx) * 4
-                    if tuple(data[at:at + 3]) != colour:
-                        return False
+        shown = lambda x, y, colour: tuple(data[(y * width + x) * 4:(y * width + x) * 4 + 3]) == colour
+        if isinstance(self.scale, int):
+            return all(shown((left + x) * self.scale + dx, (top + y) * self.scale + dy, colour)
+                       for x, y, colour in art.opaque_pixels()
+                       for dy in range(self.scale) for dx in range(self.scale))
+        # A middle that falls on the edge between two pixels may take either.
+        def sources(start, length):
+            for device in range(math.ceil(start * self.scale), math.floor((start + length) * self.scale)):
+                source = (device + 0.5) / self.scale
+                if abs(source - round(source)) > 1e-3 and 0 <= math.floor(source) - start < length:
+                    yield device, math.floor(source) - start
+
+        key = art.key
+        for device_y, y in sources(top, art.height):
+            for device_x, x in sources(left, art.width):
+                if art.at(x, y) != key and not shown(device_x, device_y, art.at(x, y)):
+                    return False
         return True
+
+    def fits(self, what):
+        """The whole window in the viewport, and nothing to scroll."""
+        box, viewport, scrolled = self.browser.evaluate("""(() => {
+            const b = document.querySelector('canvas.vandrel-form').getBoundingClientRect();
+            const root = document.documentElement;
+            return [[b.left, b.top, b.right, b.bottom], [root.clientWidth, root.clientHeight],
+                    [root.scrollWidth, root.scrollHeight]]; })()""")
+        inside = box[0] >= 0 and box[1] >= 0 and box[2] <= viewport[0] and box[3] <= viewport[1]
+        self.expect(inside and scrolled[0] <= viewport[0] and scrolled[1] <= viewport[1],
+                    f"{what}: the window {box} in the viewport {viewport}, page {scrolled}")
 
     def states(self):
         pixels = self.canvas()
@@ -153,7 +177,7 @@ class Page:
 
 def page_opens(page):
     browser = page.browser
-    page.expect(browser.evaluate("document.title") == "VANDREL", "the page is titled VANDREL")
+    page.expect(browser.evaluate("document.title") == CAPTION, f"the page is titled {CAPTION}")
     size = browser.evaluate("(() => { const b = document.querySelector('canvas').getBoundingClientRect();"
                             " return [b.width, b.height]; })()")
     page.expect(tuple(size) == CLIENT_SIZE, f"the canvas is 534 x 508 CSS pixels: {size}")
@@ -214,14 +238,13 @@ def pointer(page):
 
 
 def all_pairs(page):
-    table = printed_attitudes()
-    for race in range(5):
-        for profession in range(5):
-            page.click(RACES[race])
-            page.click(PROFESSIONS[profession])
+    for race in RACES:
+        for profession in PROFESSIONS:
+            page.click(race)
+            page.click(profession)
             words = [text.split(" ", 1)[1] for text in page.attitudes()]
-            page.expect(words == table[race][profession],
-                        f"{RACES[race]} {PROFESSIONS[profession]}: {' '.join(words)}")
+            page.expect(words == printed_words(race, profession),
+                        f"{race} {profession}: {' '.join(words)}")
 
     # Peleng and Trader by pixels: equal words paint the same shape over the background,
     # other words other shapes.
@@ -231,18 +254,18 @@ def all_pairs(page):
     page.click("Trader")
     after = page.canvas()
 
-    def painted(label):
+    def painted(row):
         """Where the label's row changed, as a set of (x, y) from its top-left."""
-        width, top = before[0], LABEL_ROWS[label]
+        width, (left, top, _, _) = before[0], LABEL_ROWS[row]
         shape = set()
-        for y in range(13):
-            for x in range(200):
-                at = ((top + y) * width + 270 + x) * 4
+        for y in range(LABEL_HEIGHT):
+            for x in range(WORD_ROOM):
+                at = ((top + y) * width + left + x) * 4
                 if max(abs(a - b) for a, b in zip(before[2][at:at + 3], after[2][at:at + 3])) > 48:
                     shape.add((x, y))
         return frozenset(shape)
 
-    shapes = {label: painted(label) for label in LABEL_ROWS}
+    shapes = {label: painted(row) for row, label in enumerate(("Mal", "Pel", "Man", "Fey", "Gal"))}
     page.expect(all(len(shape) > 40 for shape in shapes.values()), "all five attitudes are painted")
     page.expect(shapes["Mal"] == shapes["Pel"] and shapes["Man"] == shapes["Fey"],
                 "Отличное twice and Нормальное twice paint the same")
@@ -280,18 +303,22 @@ def no_portraits(page):
     message = 'Cannot open file "/graph/{}". No such file or directory.'
     page.expect(page.dialog() == ["vandrel", message.format("malok_1.bmp")],
                 f"the first picture at creation fails, in the dialog: {page.dialog()}")
-    page.expect(page.browser.evaluate("!document.querySelector('canvas').hidden"),
-                "and the window opens behind it")
+    page.expect(page.browser.evaluate("document.querySelector('canvas').hidden"),
+                "before the window appears")
     page.browser.send("Input.dispatchKeyEvent", type="keyDown", key="Enter", code="Enter",
                       windowsVirtualKeyCode=13, text="\r")
     page.browser.send("Input.dispatchKeyEvent", type="keyUp", key="Enter", code="Enter",
                       windowsVirtualKeyCode=13)
     page.settle()
     page.expect(page.dialog() is None, "Enter is OK")
+    page.expect(page.browser.evaluate("!document.querySelector('canvas').hidden"),
+                "and the window appears after it")
+    page.measure()
     page.expect_states("no portrait shows", **{portrait: None for portrait in PORTRAITS})
     background = Bitmap(os.path.join(page.graph, "vandrel.bmp"))
     width, _, data = page.canvas()
-    shown = sum(tuple(data[((1 + y) * width + 11 + x) * 4:((1 + y) * width + 11 + x) * 4 + 3]) == colour
+    left, top = BACKGROUND_AT
+    shown = sum(tuple(data[((top + y) * width + left + x) * 4:((top + y) * width + left + x) * 4 + 3]) == colour
                 for x, y, colour in background.opaque_pixels())
     page.expect(shown < len(background.opaque_pixels()) // 10,
                 f"nor the background, whose loading came after: {shown} of its pixels")
@@ -315,9 +342,141 @@ def sharp_pixels(page):
     page.expect_states("and shows every portrait again")
 
 
+def colours_in(page, portrait, pixels):
+    """The colours of the device pixels that show the portrait's rectangle."""
+    left, top, width, height = PORTRAITS[portrait].bounds
+    canvas_width, _, data = pixels
+    found = set()
+    for y in range(int(top * page.scale) + 1, int((top + height) * page.scale) - 1):
+        for x in range(int(left * page.scale) + 1, int((left + width) * page.scale) - 1):
+            at = (y * canvas_width + x) * 4
+            found.add(tuple(data[at:at + 3]))
+    return found
+
+
+def expect_crisp(page, what):
+    """No pixel of a portrait is a blend: each device pixel shows a colour of its art, of the
+    background or of the window."""
+    pixels = page.canvas()
+    for portrait in ("Man", "Korsar"):
+        art = set()
+        for name in [f"{PORTRAITS[portrait].stem}_{state}.bmp" for state in (1, 2, 3)] + ["vandrel.bmp"]:
+            art |= {colour for _, _, colour in Bitmap(os.path.join(page.graph, name)).opaque_pixels()}
+        blended = colours_in(page, portrait, pixels) - art - {(0, 0, 0)}
+        page.expect(not blended, f"{what}: {portrait} shows only its own colours, "
+                                 f"{len(blended)} others")
+
+
+def expect_pairs_by_taps(page, pairs):
+    for race, profession in pairs:
+        page.tap_portrait(RACES[race])
+        page.tap_portrait(PROFESSIONS[profession])
+        words = [text.split(" ", 1)[1] for text in page.attitudes()]
+        page.expect(words == printed_words(RACES[race], PROFESSIONS[profession]),
+                    f"tapped {RACES[race]} {PROFESSIONS[profession]}: {' '.join(words)}")
+
+
+def phone(page):
+    page.fits("a phone held upright")
+    page.expect_states("all ten portraits show their _1 art")
+    expect_crisp(page, "at a fractional scale")
+    page.tap(250, 470)  # the background under Trader
+    page.expect_states("a tap elsewhere does nothing")
+    page.expect(all(text.endswith(": ") for text in page.attitudes()), "and chooses nothing")
+    page.tap(395, 356)  # where the Korsar and Pirate rectangles overlap
+    page.expect_states("a tap on the Korsar/Pirate strip chooses Pirate", Pirate=3)
+    left, top, _, _ = PORTRAITS["Gaal"].bounds
+    page.tap(left, top)
+    page.expect_states("a tap on Gaal's transparent corner chooses Gaal", Pirate=3, Gaal=3)
+
+    # A finger that slides off before it lifts chooses nothing, as a press released elsewhere.
+    x, y = page.centre("Warrior")
+    page.browser.touch("start", *page.point(x, y))
+    page.browser.touch("move", *page.point(x + 50, y + 120))
+    page.browser.touch("move", *page.point(250, 470))
+    page.browser.touch("end", *page.point(250, 470))
+    page.settle()
+    page.expect_states("a touch moving off Warrior chooses nothing", Pirate=3, Gaal=3, Warrior=2)
+    words = [text.split(" ", 1)[1] for text in page.attitudes()]
+    page.expect(words == printed_words("Gaal", "Pirate"), f"Gaal Pirate still reads {words}")
+
+    expect_pairs_by_taps(page, [(race, profession) for race in range(5) for profession in range(5)])
+
+    page.browser.viewport(844, 390)
+    page.settle()
+    page.measure()
+    page.fits("turned on its side")
+    expect_pairs_by_taps(page, [(2, 3), (4, 0)])
+    page.expect_states("and the last pair tapped shows", Gaal=3, Warrior=3)
+    page.open()
+    page.fits("and loaded so")
+
+
+def scales(page):
+    page.browser.viewport(1280, 1100)
+    page.settle()
+    page.measure()
+    width, height, _ = page.canvas()
+    page.expect((width, height) == (1068, 1016),
+                f"where twice the size fits, each pixel takes 2 x 2: {width} x {height}")
+    page.expect_states("every portrait pixel is a sharp 2 x 2 block")
+    page.move(395, 356)
+    page.settle()
+    page.expect_states("the Korsar/Pirate strip goes to Pirate", Pirate=2)
+
+    for size in ((320, 480), (480, 320)):
+        page.browser.viewport(*size)
+        page.settle()
+        page.measure()
+        page.fits(f"a viewport of {size[0]} x {size[1]}")
+        page.expect_states(f"and shows every portrait at {size[0]} x {size[1]}", Pirate=2)
+        expect_crisp(page, f"{size[0]} x {size[1]}")
+    page.click("Feyan")
+    page.click("Mercenary")
+    words = [text.split(" ", 1)[1] for text in page.attitudes()]
+    page.expect(words == printed_words("Feyan", "Mercenary"), f"clicks choose Feyan Mercenary: {words}")
+
+    page.browser.viewport(720, 600)
+    page.settle()
+    page.measure()
+    page.expect(page.css_scale == 1, f"back at its own size: {page.css_scale}")
+    page.expect_states("and shows what was chosen", Feyan=3, Mercenary=3)
+
+
+def pointer_faults(page):
+    browser = page.browser
+    browser.evaluate("window.pageErrors = []; "
+                     "addEventListener('error', event => pageErrors.push(event.message)); 0")
+    # A press whose pointer is no longer down when the page gets it cannot be captured.
+    x, y = page.point(*page.centre("Malok"))
+    browser.evaluate(f"""(() => {{
+        const canvas = document.querySelector('canvas.vandrel-form');
+        const at = {{clientX: {x}, clientY: {y}, pointerId: 57, pointerType: 'mouse',
+                    isPrimary: true, bubbles: true, button: 0}};
+        canvas.dispatchEvent(new PointerEvent('pointerdown', {{...at, buttons: 1}}));
+        canvas.dispatchEvent(new PointerEvent('pointerup', {{...at, buttons: 0}})); }})()""")
+    page.settle()
+    page.expect_states("a press of a pointer that is not down still clicks", Malok=3)
+    errors = browser.evaluate("pageErrors")
+    page.expect(errors == [], f"and throws nothing: {errors}")
+
+    # A move with no button held ends a press whose release the page never saw.
+    x, y = page.centre("Warrior")
+    page.move(x, y)
+    page.press(x, y)
+    page.move(*page.centre("Mercenary"))
+    page.settle()
+    page.expect_states("a move with no button held hovers by position again", Malok=3,
+                       Mercenary=2)
+    page.release(*page.centre("Mercenary"))
+    page.settle()
+    page.expect_states("and the release after it clicks nothing", Malok=3, Mercenary=2)
+
+
 SCENARIOS = {"PageOpens": page_opens, "Pointer": pointer, "AllPairs": all_pairs,
              "MissingPicture": missing_picture, "NoPortraits": no_portraits,
-             "SharpPixels": sharp_pixels}
+             "SharpPixels": sharp_pixels, "Phone": phone, "Scales": scales,
+             "PointerFaults": pointer_faults}
 
 
 def main():
@@ -325,20 +484,20 @@ def main():
     parser.add_argument("--site", required=True)
     parser.add_argument("--graph", required=True)
     parser.add_argument("--scale", type=int, default=1)
+    parser.add_argument("--viewport", default="720x600", help="WIDTHxHEIGHT in CSS pixels")
+    parser.add_argument("--touch", action="store_true", help="a touch screen")
     parser.add_argument("--screenshot", help="writes a PNG of the page here")
     parser.add_argument("scenario", choices=SCENARIOS)
     args = parser.parse_args()
-    with Site(args.site) as site, Browser(scale=args.scale) as browser:
+    viewport = tuple(int(n) for n in args.viewport.split("x"))
+    with Site(args.site) as site, Browser(args.scale, viewport, args.touch) as browser:
         page = Page(browser, site.url, args.graph, args.scale)
         SCENARIOS[args.scenario](page)
         if args.screenshot:
             with open(args.screenshot, "wb") as file:
                 file.write(browser.screenshot_png())
-    if page.failures:
-        print(f"{len(page.failures)} failed")
-        return 1
-    return 0
+    page.checks.verdict()
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run(main))
