@@ -45,7 +45,7 @@ TPicture TApplication::LoadBitmapFile(const std::string& path) {
   ReadUpTo(*file, bytes, BitmapHeadersBytes);
   // Nothing large is read or made before the headers pass.
   const BitmapLayout layout = CheckBitmapHeader(bytes, file->Size());
-  if (PlainTrueColour(layout)) return ReadPlainTrueColour(*file, layout, std::move(bytes));
+  if (PlainTrueColor(layout)) return ReadPlainTrueColor(*file, layout, std::move(bytes));
   ReadUpTo(*file, bytes, static_cast<std::size_t>(file->Size()));
   // Decoders trust the header: nothing reaches one unchecked.
   CheckBitmapFile(bytes);

@@ -63,7 +63,7 @@ std::vector<Pixel> ReadPalette(Bytes file, const BitmapLayout& layout) {
   std::vector<Pixel> palette(std::size_t{1} << layout.bitCount, Rgb(0, 0, 0));
   if (layout.bitCount == 1) palette[1] = Rgb(0xFF, 0xFF, 0xFF);
   const std::size_t entrySize = layout.Core() ? 3 : 4;
-  for (std::size_t i = 0; i < layout.colours; ++i) {
+  for (std::size_t i = 0; i < layout.colors; ++i) {
     const std::size_t at = layout.paletteAt + i * entrySize;
     palette[i] = Rgb(file[at + 2], file[at + 1], file[at]);
   }
@@ -130,7 +130,7 @@ void ConvertPlainRow(const std::uint8_t* in, std::span<Pixel> row) {
   row[width - 1] = Rgb(last[2], last[1], last[0]);
 }
 
-void DecodePlainTrueColour(Bytes file, const BitmapLayout& layout, PixelRows& rows) {
+void DecodePlainTrueColor(Bytes file, const BitmapLayout& layout, PixelRows& rows) {
   const std::size_t stride = PlainStride(layout);
   for (int y = 0; y < layout.height; ++y) {
     ConvertPlainRow(file.data() + layout.pixelsAt + static_cast<std::size_t>(y) * stride,
@@ -138,9 +138,9 @@ void DecodePlainTrueColour(Bytes file, const BitmapLayout& layout, PixelRows& ro
   }
 }
 
-void DecodeTrueColour(Bytes file, const BitmapLayout& layout, PixelRows& rows) {
+void DecodeTrueColor(Bytes file, const BitmapLayout& layout, PixelRows& rows) {
   if (layout.bitCount == 24 && layout.compression == BitmapCompression::Rgb) {
-    DecodePlainTrueColour(file, layout, rows);
+    DecodePlainTrueColor(file, layout, rows);
     return;
   }
   const int bytesPerPixel = layout.bitCount / 8;
@@ -222,14 +222,14 @@ constexpr std::size_t ReadPieceBytes = 64 * 1024;
 
 }  // namespace
 
-bool PlainTrueColour(const BitmapLayout& layout) {
+bool PlainTrueColor(const BitmapLayout& layout) {
   return layout.bitCount == 24 && layout.compression == BitmapCompression::Rgb &&
          layout.planes == 1 && (layout.headerSize == 12 || layout.headerSize == 40);
 }
 
-TPicture ReadPlainTrueColour(TPictureFile& file, const BitmapLayout& layout,
-                             std::vector<std::uint8_t> start) {
-  assert(PlainTrueColour(layout) && "a plain file whose headers passed the check");
+TPicture ReadPlainTrueColor(TPictureFile& file, const BitmapLayout& layout,
+                            std::vector<std::uint8_t> start) {
+  assert(PlainTrueColor(layout) && "a plain file whose headers passed the check");
   const std::size_t stride = PlainStride(layout);
   const auto height = static_cast<std::size_t>(layout.height);
   const std::size_t pieceRows = std::clamp<std::size_t>(ReadPieceBytes / stride, 1, height);
@@ -272,7 +272,7 @@ TPicture DecodeBmp(Bytes file) {
       if (layout.bitCount <= 8) {
         DecodeIndexed(file, layout, rows);
       } else {
-        DecodeTrueColour(file, layout, rows);
+        DecodeTrueColor(file, layout, rows);
       }
       break;
   }

@@ -23,14 +23,14 @@ TPicture DecodeBmp(std::span<const std::uint8_t> file);
 
 // Uncompressed 24-bit pixels in one plane under the old or the 40-byte header,
 // the kind all our pictures are: every reader makes the same pixels of them.
-bool PlainTrueColour(const BitmapLayout& layout);
+bool PlainTrueColor(const BitmapLayout& layout);
 
 // Reads the pixels of a plain 24-bit file whose headers passed the check, a
 // piece at a time, converting each piece as it comes: the file is never held
 // whole beside its picture. `start` is what has been read of the file so far,
 // from its first byte. Throws InvalidBitmap() when the file ends before its
 // pixels do.
-TPicture ReadPlainTrueColour(TPictureFile& file, const BitmapLayout& layout,
-                             std::vector<std::uint8_t> start);
+TPicture ReadPlainTrueColor(TPictureFile& file, const BitmapLayout& layout,
+                            std::vector<std::uint8_t> start);
 
 }  // namespace forms

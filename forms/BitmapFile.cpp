@@ -85,7 +85,7 @@ BitmapLayout CheckBitmapHeader(std::span<const std::uint8_t> start, std::uint64_
   std::int64_t height = 0;
   std::uint32_t bitCount = 0;
   std::uint32_t compression = 0;
-  std::uint32_t coloursUsed = 0;
+  std::uint32_t colorsUsed = 0;
   if (core) {
     width = Read16(start, 18);
     height = Read16(start, 20);
@@ -97,7 +97,7 @@ BitmapLayout CheckBitmapHeader(std::span<const std::uint8_t> start, std::uint64_
     layout.planes = static_cast<int>(Read16(start, 26));
     bitCount = Read16(start, 28);
     compression = Read32(start, 30);
-    coloursUsed = Read32(start, 46);
+    colorsUsed = Read32(start, 46);
   }
   const bool topDown = height < 0;
   if (topDown) height = -height;
@@ -132,9 +132,9 @@ BitmapLayout CheckBitmapHeader(std::span<const std::uint8_t> start, std::uint64_
     if (headerSize == InfoHeaderSize) tableSize = BitFieldMasksSize;
   }
   if (bitCount <= 8) {
-    layout.colours = coloursUsed == 0 ? 1u << bitCount : coloursUsed;
-    Require(layout.colours <= 1u << bitCount);
-    tableSize = layout.colours * (core ? 3 : 4);
+    layout.colors = colorsUsed == 0 ? 1u << bitCount : colorsUsed;
+    Require(layout.colors <= 1u << bitCount);
+    tableSize = layout.colors * (core ? 3 : 4);
   }
   Require(layout.pixelsAt >= FileHeaderSize + headerSize + tableSize &&
           layout.pixelsAt <= fileSize);

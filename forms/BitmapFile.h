@@ -25,7 +25,7 @@ struct BitmapLayout {
   int planes = 1;
   int bitCount = 0;
   BitmapCompression compression = BitmapCompression::Rgb;
-  std::uint32_t colours = 0;  // palette entries, for 8 bits and fewer
+  std::uint32_t colors = 0;   // palette entries, for 8 bits and fewer
   std::size_t paletteAt = 0;  // or, with bit fields, where the masks are
   std::size_t pixelsAt = 0;
 

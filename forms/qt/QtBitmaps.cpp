@@ -46,7 +46,7 @@ TPicture DecodeBitmap(std::span<const std::uint8_t> file) {
   // here unchecked. Qt's reader puts plain pixels through colour masks and
   // scales, and its image must then be copied; ours writes the picture directly.
   const BitmapLayout layout = CheckBitmapFile(file);
-  return PlainTrueColour(layout) ? DecodeBmp(file) : qt::ReadWithQt(file);
+  return PlainTrueColor(layout) ? DecodeBmp(file) : qt::ReadWithQt(file);
 }
 
 TPicture BuiltInBitmap(std::string_view name) {

@@ -10,7 +10,7 @@ namespace forms::web {
 namespace {
 
 // The standard scheme's colours, as the Linux build shows them.
-const char* CssColour(SystemColor color) {
+const char* CssColor(SystemColor color) {
   switch (color) {
     case SystemColor::WindowText: return "#000000";
     case SystemColor::ThreeDLight: return "#cacaca";
@@ -71,17 +71,17 @@ void WebCanvas::Draw(Point at, const TPicture& picture, const Rect& clip) {
 }
 
 void WebCanvas::TextOut(Point at, std::string_view text, const TFont& font) {
-  if (!text.empty())
-    texts_.push_back({at, std::string(text), CssFont(font), CssColour(font.color)});
+  if (!text.empty()) texts_.push_back({at, std::string(text), CssFont(font), CssColor(font.color)});
 }
 
 void WebCanvas::Show() const {
-  WebPageBeginPaint(area_.left, area_.top, area_.width, area_.height);
-  WebPageUpload(frame_.data(), stride_);
+  WebPageUpload(frame_.data(), stride_, area_.left, area_.top, area_.width, area_.height);
+  if (texts_.empty()) return;
+  WebPageBeginText(area_.left, area_.top, area_.width, area_.height);
   for (const Text& text : texts_) {
-    WebPageText(text.at.x, text.at.y, text.text.c_str(), text.font.c_str(), text.colour);
+    WebPageText(text.at.x, text.at.y, text.text.c_str(), text.font.c_str(), text.color);
   }
-  WebPageEndPaint();
+  WebPageEndText();
 }
 
 }  // namespace forms::web

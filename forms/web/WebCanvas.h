@@ -36,7 +36,7 @@ class WebCanvas final : public TCanvas {
     Point at;
     std::string text;
     std::string font;
-    const char* colour;
+    const char* color;
   };
 
   std::span<std::uint32_t> frame_;

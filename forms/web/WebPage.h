@@ -16,11 +16,12 @@ void WebPageShow();
 
 // Painting one area: the area of the frame (the form's client area as
 // WebCanvas composes it, `stride` pixels a row) goes to the canvas, then
-// texts are drawn over it; nothing outside the area changes.
-void WebPageBeginPaint(int left, int top, int width, int height);
-void WebPageUpload(const std::uint32_t* frame, int stride);
-void WebPageText(int left, int top, const char* text, const char* font, const char* colour);
-void WebPageEndPaint();
+// texts may be drawn over it, clipped to the area.
+void WebPageUpload(const std::uint32_t* frame, int stride, int left, int top, int width,
+                   int height);
+void WebPageBeginText(int left, int top, int width, int height);
+void WebPageText(int left, int top, const char* text, const char* font, const char* color);
+void WebPageEndText();
 int WebPageTextWidth(const char* text, const char* font);
 
 // A modal dialog; the page takes no pointer input until its OK.

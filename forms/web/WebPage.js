@@ -14,9 +14,10 @@ var WebPageLibrary = {
     holder: null,   // the canvas's place on the page
     width: 0,       // the form's client size
     height: 0,
+    left: 0,        // the canvas's place in the viewport, in device pixels
+    top: 0,
     ratio: 1,       // device pixels a CSS pixel
     scale: 1,       // device pixels a pixel of the form
-    area: null,     // [left, top, width, height] being painted
     pressing: null,  // the pointer the canvas holds captured
     dialog: null,
     mirror: null,
@@ -39,8 +40,10 @@ var WebPageLibrary = {
       var width = Math.round(WebPage.width * scale);
       var height = Math.round(WebPage.height * scale);
       // On whole device pixels, so that the browser shows the canvas as it is.
-      WebPage.holder.style.left = Math.floor((viewport.clientWidth * ratio - width) / 2) / ratio + 'px';
-      WebPage.holder.style.top = Math.floor((viewport.clientHeight * ratio - height) / 2) / ratio + 'px';
+      WebPage.left = Math.floor((viewport.clientWidth * ratio - width) / 2);
+      WebPage.top = Math.floor((viewport.clientHeight * ratio - height) / 2);
+      WebPage.holder.style.left = WebPage.left / ratio + 'px';
+      WebPage.holder.style.top = WebPage.top / ratio + 'px';
       WebPage.holder.style.setProperty('--vandrel-scale', String(scale / ratio));
       if (scale === WebPage.scale && ratio === WebPage.ratio && width === canvas.width &&
           height === canvas.height && WebPage.context) {
@@ -71,10 +74,11 @@ var WebPageLibrary = {
     },
 
     // The device pixel under the pointer, then the form's pixel shown there.
+    // The canvas stays where Fit put it, fixed in the viewport: asking the
+    // browser where it is would lay out the page anew at every event.
     Point: function(event) {
-      var box = WebPage.canvas.getBoundingClientRect();
-      var x = Math.floor((event.clientX - box.left) * WebPage.ratio + 1e-6);
-      var y = Math.floor((event.clientY - box.top) * WebPage.ratio + 1e-6);
+      var x = Math.floor(event.clientX * WebPage.ratio + 1e-6) - WebPage.left;
+      var y = Math.floor(event.clientY * WebPage.ratio + 1e-6) - WebPage.top;
       return [Math.floor((x + 0.5) / WebPage.scale), Math.floor((y + 0.5) / WebPage.scale)];
     },
 
@@ -230,52 +234,52 @@ var WebPageLibrary = {
     }
   },
 
-  // Clipped to the device pixels that show the area, and one more on each
-  // side: a pixel outside shows what it showed before, again.
-  WebPageBeginPaint__deps: ['$WebPage'],
-  WebPageBeginPaint: function(left, top, width, height) {
-    var context = WebPage.context;
-    var scale = WebPage.scale;
-    WebPage.area = [left, top, width, height];
-    context.save();
-    context.beginPath();
-    if (scale === 1) {
-      context.rect(left, top, width, height);
-    } else {
-      var Device = function(at) { return Math.ceil(at * scale - 0.5); };
-      context.rect(Device(left) - 1, Device(top) - 1, Device(left + width) - Device(left) + 2,
-                   Device(top + height) - Device(top) + 2);
-    }
-    context.clip();
-    context.setTransform(scale, 0, 0, scale, 0, 0);
-  },
-
   // The area's rows of the frame, seen in place in the program's memory; the
   // browser copies the area alone. Larger or smaller, the whole frame is
-  // drawn through the clip, so every device pixel always shows the same pixel.
+  // drawn through a clip to the device pixels that show the area, and one
+  // more on each side, so every device pixel always shows the same pixel.
   WebPageUpload__deps: ['$WebPage'],
-  WebPageUpload: function(frame, stride) {
-    var area = WebPage.area;
-    var rows = new Uint8ClampedArray(HEAPU8.buffer, frame + area[1] * stride * 4,
-                                     stride * area[3] * 4);
-    var image = new ImageData(rows, stride, area[3]);
-    if (WebPage.scale === 1) {
-      WebPage.context.putImageData(image, 0, area[1], area[0], 0, area[2], area[3]);
+  WebPageUpload: function(frame, stride, left, top, width, height) {
+    var rows = new Uint8ClampedArray(HEAPU8.buffer, frame + top * stride * 4, stride * height * 4);
+    var image = new ImageData(rows, stride, height);
+    var scale = WebPage.scale;
+    if (scale === 1) {
+      WebPage.context.putImageData(image, 0, top, left, 0, width, height);
       return;
     }
-    WebPage.backing.getContext('2d').putImageData(image, 0, area[1], area[0], 0, area[2], area[3]);
-    WebPage.context.drawImage(WebPage.backing, 0, 0);
+    WebPage.backing.getContext('2d').putImageData(image, 0, top, left, 0, width, height);
+    var context = WebPage.context;
+    var Device = function(at) { return Math.ceil(at * scale - 0.5); };
+    context.save();
+    context.beginPath();
+    context.rect(Device(left) - 1, Device(top) - 1, Device(left + width) - Device(left) + 2,
+                 Device(top + height) - Device(top) + 2);
+    context.clip();
+    context.setTransform(scale, 0, 0, scale, 0, 0);
+    context.drawImage(WebPage.backing, 0, 0);
+    context.restore();
   },
 
-  WebPageEndPaint__deps: ['$WebPage'],
-  WebPageEndPaint: function() { WebPage.context.restore(); },
+  // Texts over an area, clipped to it, at the screen's own size.
+  WebPageBeginText__deps: ['$WebPage'],
+  WebPageBeginText: function(left, top, width, height) {
+    var context = WebPage.context;
+    context.save();
+    context.setTransform(WebPage.scale, 0, 0, WebPage.scale, 0, 0);
+    context.beginPath();
+    context.rect(left, top, width, height);
+    context.clip();
+  },
+
+  WebPageEndText__deps: ['$WebPage'],
+  WebPageEndText: function() { WebPage.context.restore(); },
 
   // The text's top at `top`, its baseline one ascent below, as the desktop draws it.
   WebPageText__deps: ['$WebPage'],
-  WebPageText: function(left, top, text, font, colour) {
+  WebPageText: function(left, top, text, font, color) {
     var context = WebPage.context;
     context.font = UTF8ToString(font);
-    context.fillStyle = UTF8ToString(colour);
+    context.fillStyle = UTF8ToString(color);
     context.textBaseline = 'alphabetic';
     var words = UTF8ToString(text);
     var ascent = Math.ceil(context.measureText(words).fontBoundingBoxAscent);
@@ -304,19 +308,19 @@ var WebPageLibrary = {
   WebPageDescribe: function(index, role, name, description, labelledBy, pressed) {
     var kind = UTF8ToString(role);
     var element = WebPage.MirrorElement(index, kind);
+    // Only what changed is written: each write is news to assistive tools
+    // and work for the browser.
+    var Set = function(attribute, value) {
+      if (value === null) {
+        element.removeAttribute(attribute);
+      } else if (element.getAttribute(attribute) !== value) {
+        element.setAttribute(attribute, value);
+      }
+    };
     var words = UTF8ToString(name);
-    var about = UTF8ToString(description);
-    element.textContent = words;
-    if (about) {
-      element.setAttribute('aria-description', about);
-    } else {
-      element.removeAttribute('aria-description');
-    }
-    if (pressed >= 0) {
-      element.setAttribute('aria-pressed', pressed ? 'true' : 'false');
-    } else {
-      element.removeAttribute('aria-pressed');
-    }
+    if (element.textContent !== words) element.textContent = words;
+    Set('aria-description', UTF8ToString(description) || null);
+    Set('aria-pressed', pressed >= 0 ? (pressed ? 'true' : 'false') : null);
     if (labelledBy >= 0) {
       // Read as the caption beside it, then its own text: "Малоки: Отличное".
       element.setAttribute('aria-labelledby', 'vandrel-control-' + labelledBy + ' ' + element.id);

@@ -16,7 +16,7 @@ BITMAPINFO TopDown32(int width, int height) {
   return info;
 }
 
-TDibSection::TDibSection(int width, int height) : width_(width), height_(height) {
+DibSection::DibSection(int width, int height) : width_(width), height_(height) {
   const BITMAPINFO info = TopDown32(width, height);
   void* bits = nullptr;
   dc_ = CreateCompatibleDC(nullptr);
@@ -30,13 +30,13 @@ TDibSection::TDibSection(int width, int height) : width_(width), height_(height)
   previous_ = SelectObject(dc_, bitmap_);
 }
 
-TDibSection::~TDibSection() {
+DibSection::~DibSection() {
   if (previous_ != nullptr) SelectObject(dc_, previous_);
   if (bitmap_ != nullptr) DeleteObject(bitmap_);
   if (dc_ != nullptr) DeleteDC(dc_);
 }
 
-std::span<std::uint32_t> TDibSection::Pixels() const {
+std::span<std::uint32_t> DibSection::Pixels() const {
   return {bits_, static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_)};
 }
 

@@ -10,12 +10,12 @@
 
 namespace forms::win32 {
 
-class TDibSection {
+class DibSection {
  public:
-  TDibSection(int width, int height);
-  TDibSection(const TDibSection&) = delete;
-  TDibSection& operator=(const TDibSection&) = delete;
-  ~TDibSection();
+  DibSection(int width, int height);
+  DibSection(const DibSection&) = delete;
+  DibSection& operator=(const DibSection&) = delete;
+  ~DibSection();
 
   HDC Dc() const { return dc_; }
   int Width() const { return width_; }

@@ -40,16 +40,16 @@ constexpr wchar_t PressAction[] = L"Press";
 
 }  // namespace
 
-TAccessibleClient::TAccessibleClient(TForm& form, HWND window) : form_(&form), window_(window) {}
+AccessibleClient::AccessibleClient(TForm& form, HWND window) : form_(&form), window_(window) {}
 
-LONG TAccessibleClient::ChildIdOf(const TControl& control) const {
+LONG AccessibleClient::ChildIdOf(const TControl& control) const {
   if (form_ == nullptr) return 0;
   const std::vector<const TControl*> shown = form_->AccessibleControls();
   const auto found = std::find(shown.begin(), shown.end(), &control);
   return found == shown.end() ? 0 : static_cast<LONG>(found - shown.begin()) + 1;
 }
 
-const TControl* TAccessibleClient::ControlOf(LONG childId) const {
+const TControl* AccessibleClient::ControlOf(LONG childId) const {
   if (form_ == nullptr) return nullptr;
   const std::vector<const TControl*> shown = form_->AccessibleControls();
   return childId >= 1 && childId <= static_cast<LONG>(shown.size())
@@ -57,7 +57,7 @@ const TControl* TAccessibleClient::ControlOf(LONG childId) const {
              : nullptr;
 }
 
-HRESULT TAccessibleClient::Resolve(const VARIANT& child, const TControl*& control) const {
+HRESULT AccessibleClient::Resolve(const VARIANT& child, const TControl*& control) const {
   control = nullptr;
   if (form_ == nullptr) return RPC_E_DISCONNECTED;
   if (child.vt != VT_I4) return E_INVALIDARG;
@@ -66,7 +66,7 @@ HRESULT TAccessibleClient::Resolve(const VARIANT& child, const TControl*& contro
   return control == nullptr ? E_INVALIDARG : S_OK;
 }
 
-HRESULT TAccessibleClient::QueryInterface(REFIID riid, void** object) {
+HRESULT AccessibleClient::QueryInterface(REFIID riid, void** object) {
   if (object == nullptr) return E_POINTER;
   if (riid == IID_IUnknown || riid == IID_IDispatch || riid == IID_IAccessible) {
     *object = static_cast<IAccessible*>(this);
@@ -77,30 +77,30 @@ HRESULT TAccessibleClient::QueryInterface(REFIID riid, void** object) {
   return E_NOINTERFACE;
 }
 
-ULONG TAccessibleClient::AddRef() { return static_cast<ULONG>(InterlockedIncrement(&references_)); }
+ULONG AccessibleClient::AddRef() { return static_cast<ULONG>(InterlockedIncrement(&references_)); }
 
-ULONG TAccessibleClient::Release() {
+ULONG AccessibleClient::Release() {
   const LONG left = InterlockedDecrement(&references_);
   if (left == 0) delete this;
   return static_cast<ULONG>(left);
 }
 
 // Tools call IAccessible directly; the late-bound path is not offered.
-HRESULT TAccessibleClient::GetTypeInfoCount(UINT* count) {
+HRESULT AccessibleClient::GetTypeInfoCount(UINT* count) {
   if (count == nullptr) return E_INVALIDARG;
   *count = 0;
   return S_OK;
 }
-HRESULT TAccessibleClient::GetTypeInfo(UINT, LCID, ITypeInfo**) { return E_NOTIMPL; }
-HRESULT TAccessibleClient::GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) {
+HRESULT AccessibleClient::GetTypeInfo(UINT, LCID, ITypeInfo**) { return E_NOTIMPL; }
+HRESULT AccessibleClient::GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) {
   return E_NOTIMPL;
 }
-HRESULT TAccessibleClient::Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*,
-                                  UINT*) {
+HRESULT AccessibleClient::Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*,
+                                 UINT*) {
   return E_NOTIMPL;
 }
 
-HRESULT TAccessibleClient::get_accParent(IDispatch** parent) {
+HRESULT AccessibleClient::get_accParent(IDispatch** parent) {
   if (parent == nullptr) return E_INVALIDARG;
   *parent = nullptr;
   if (form_ == nullptr) return RPC_E_DISCONNECTED;
@@ -108,7 +108,7 @@ HRESULT TAccessibleClient::get_accParent(IDispatch** parent) {
                                     reinterpret_cast<void**>(parent));
 }
 
-HRESULT TAccessibleClient::get_accChildCount(LONG* count) {
+HRESULT AccessibleClient::get_accChildCount(LONG* count) {
   if (count == nullptr) return E_INVALIDARG;
   if (form_ == nullptr) return RPC_E_DISCONNECTED;
   *count = static_cast<LONG>(form_->AccessibleControls().size());
@@ -116,7 +116,7 @@ HRESULT TAccessibleClient::get_accChildCount(LONG* count) {
 }
 
 // The controls are simple elements: they have no object of their own.
-HRESULT TAccessibleClient::get_accChild(VARIANT child, IDispatch** object) {
+HRESULT AccessibleClient::get_accChild(VARIANT child, IDispatch** object) {
   if (object == nullptr) return E_INVALIDARG;
   *object = nullptr;
   const TControl* control = nullptr;
@@ -124,22 +124,22 @@ HRESULT TAccessibleClient::get_accChild(VARIANT child, IDispatch** object) {
   return FAILED(result) ? result : S_FALSE;
 }
 
-HRESULT TAccessibleClient::get_accName(VARIANT child, BSTR* name) {
+HRESULT AccessibleClient::get_accName(VARIANT child, BSTR* name) {
   const TControl* control = nullptr;
   if (const HRESULT result = Resolve(child, control); FAILED(result)) return result;
   return StringOut(control == nullptr ? form_->Caption : control->AccessibleName(), name);
 }
 
-HRESULT TAccessibleClient::get_accValue(VARIANT, BSTR* value) { return StringOut({}, value); }
+HRESULT AccessibleClient::get_accValue(VARIANT, BSTR* value) { return StringOut({}, value); }
 
-HRESULT TAccessibleClient::get_accDescription(VARIANT child, BSTR* description) {
+HRESULT AccessibleClient::get_accDescription(VARIANT child, BSTR* description) {
   const TControl* control = nullptr;
   if (const HRESULT result = Resolve(child, control); FAILED(result)) return result;
   return StringOut(control == nullptr ? std::string_view{} : control->AccessibleDescription(),
                    description);
 }
 
-HRESULT TAccessibleClient::get_accRole(VARIANT child, VARIANT* role) {
+HRESULT AccessibleClient::get_accRole(VARIANT child, VARIANT* role) {
   const TControl* control = nullptr;
   if (const HRESULT result = Resolve(child, control); FAILED(result)) return result;
   if (control == nullptr) return NumberOut(ROLE_SYSTEM_CLIENT, role);
@@ -151,7 +151,7 @@ HRESULT TAccessibleClient::get_accRole(VARIANT child, VARIANT* role) {
   return E_INVALIDARG;
 }
 
-HRESULT TAccessibleClient::get_accState(VARIANT child, VARIANT* state) {
+HRESULT AccessibleClient::get_accState(VARIANT child, VARIANT* state) {
   const TControl* control = nullptr;
   if (const HRESULT result = Resolve(child, control); FAILED(result)) return result;
   LONG flags = IsWindowVisible(window_) ? 0 : STATE_SYSTEM_INVISIBLE;
@@ -164,21 +164,21 @@ HRESULT TAccessibleClient::get_accState(VARIANT child, VARIANT* state) {
   return NumberOut(flags, state);
 }
 
-HRESULT TAccessibleClient::get_accHelp(VARIANT, BSTR* help) { return StringOut({}, help); }
+HRESULT AccessibleClient::get_accHelp(VARIANT, BSTR* help) { return StringOut({}, help); }
 
-HRESULT TAccessibleClient::get_accHelpTopic(BSTR* file, VARIANT, LONG* topic) {
+HRESULT AccessibleClient::get_accHelpTopic(BSTR* file, VARIANT, LONG* topic) {
   if (topic != nullptr) *topic = -1;
   return StringOut({}, file);
 }
 
 // The keyboard does nothing in this window: no shortcut, no focus.
-HRESULT TAccessibleClient::get_accKeyboardShortcut(VARIANT, BSTR* shortcut) {
+HRESULT AccessibleClient::get_accKeyboardShortcut(VARIANT, BSTR* shortcut) {
   return StringOut({}, shortcut);
 }
-HRESULT TAccessibleClient::get_accFocus(VARIANT* child) { return NothingOut(child); }
-HRESULT TAccessibleClient::get_accSelection(VARIANT* children) { return NothingOut(children); }
+HRESULT AccessibleClient::get_accFocus(VARIANT* child) { return NothingOut(child); }
+HRESULT AccessibleClient::get_accSelection(VARIANT* children) { return NothingOut(children); }
 
-HRESULT TAccessibleClient::get_accDefaultAction(VARIANT child, BSTR* action) {
+HRESULT AccessibleClient::get_accDefaultAction(VARIANT child, BSTR* action) {
   const TControl* control = nullptr;
   if (const HRESULT result = Resolve(child, control); FAILED(result)) return result;
   if (action == nullptr) return E_INVALIDARG;
@@ -188,10 +188,10 @@ HRESULT TAccessibleClient::get_accDefaultAction(VARIANT child, BSTR* action) {
   return *action == nullptr ? E_OUTOFMEMORY : S_OK;
 }
 
-HRESULT TAccessibleClient::accSelect(LONG, VARIANT) { return DISP_E_MEMBERNOTFOUND; }
+HRESULT AccessibleClient::accSelect(LONG, VARIANT) { return DISP_E_MEMBERNOTFOUND; }
 
-HRESULT TAccessibleClient::accLocation(LONG* left, LONG* top, LONG* width, LONG* height,
-                                       VARIANT child) {
+HRESULT AccessibleClient::accLocation(LONG* left, LONG* top, LONG* width, LONG* height,
+                                      VARIANT child) {
   const TControl* control = nullptr;
   if (const HRESULT result = Resolve(child, control); FAILED(result)) return result;
   if (left == nullptr || top == nullptr || width == nullptr || height == nullptr) {
@@ -211,7 +211,7 @@ HRESULT TAccessibleClient::accLocation(LONG* left, LONG* top, LONG* width, LONG*
 }
 
 // In the reading order; the controls have no children of their own.
-HRESULT TAccessibleClient::accNavigate(LONG direction, VARIANT start, VARIANT* end) {
+HRESULT AccessibleClient::accNavigate(LONG direction, VARIANT start, VARIANT* end) {
   const TControl* control = nullptr;
   if (const HRESULT result = Resolve(start, control); FAILED(result)) return result;
   LONG count = 0;
@@ -229,7 +229,7 @@ HRESULT TAccessibleClient::accNavigate(LONG direction, VARIANT start, VARIANT* e
   return NumberOut(to, end);
 }
 
-HRESULT TAccessibleClient::accHitTest(LONG x, LONG y, VARIANT* child) {
+HRESULT AccessibleClient::accHitTest(LONG x, LONG y, VARIANT* child) {
   if (form_ == nullptr) return RPC_E_DISCONNECTED;
   POINT at{x, y};
   ScreenToClient(window_, &at);
@@ -242,7 +242,7 @@ HRESULT TAccessibleClient::accHitTest(LONG x, LONG y, VARIANT* child) {
 
 // The press runs once the tool has its answer, as a posted message: a failed
 // load's error box is modal and would hold the tool until it closed.
-HRESULT TAccessibleClient::accDoDefaultAction(VARIANT child) {
+HRESULT AccessibleClient::accDoDefaultAction(VARIANT child) {
   const TControl* control = nullptr;
   if (const HRESULT result = Resolve(child, control); FAILED(result)) return result;
   if (control == nullptr || !control->OnClick) return DISP_E_MEMBERNOTFOUND;
@@ -251,7 +251,7 @@ HRESULT TAccessibleClient::accDoDefaultAction(VARIANT child) {
              : HRESULT_FROM_WIN32(GetLastError());
 }
 
-HRESULT TAccessibleClient::put_accName(VARIANT, BSTR) { return E_NOTIMPL; }
-HRESULT TAccessibleClient::put_accValue(VARIANT, BSTR) { return E_NOTIMPL; }
+HRESULT AccessibleClient::put_accName(VARIANT, BSTR) { return E_NOTIMPL; }
+HRESULT AccessibleClient::put_accValue(VARIANT, BSTR) { return E_NOTIMPL; }
 
 }  // namespace forms::win32

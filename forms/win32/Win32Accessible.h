@@ -16,12 +16,12 @@ inline constexpr UINT WM_ACCESSIBLEPRESS = WM_APP + 1;
 // interface pointer, so COM's interfaces have no virtual destructor.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
-class TAccessibleClient final : public IAccessible {
+class AccessibleClient final : public IAccessible {
  public:
   // Holds one reference for its maker; Release() gives it up.
-  TAccessibleClient(TForm& form, HWND window);
-  TAccessibleClient(const TAccessibleClient&) = delete;
-  TAccessibleClient& operator=(const TAccessibleClient&) = delete;
+  AccessibleClient(TForm& form, HWND window);
+  AccessibleClient(const AccessibleClient&) = delete;
+  AccessibleClient& operator=(const AccessibleClient&) = delete;
 
   // The window is going: tools that still hold the object get errors from now on.
   void Disconnect() { form_ = nullptr; }
@@ -63,7 +63,7 @@ class TAccessibleClient final : public IAccessible {
   HRESULT STDMETHODCALLTYPE put_accValue(VARIANT child, BSTR value) override;
 
  private:
-  ~TAccessibleClient() = default;  // by Release() alone
+  ~AccessibleClient() = default;  // by Release() alone
 
   // Checks the window is still there and `child` names itself or a control;
   // `control` is then null for the client area itself.

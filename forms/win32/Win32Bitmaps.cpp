@@ -84,7 +84,7 @@ TPicture DecodeBitmap(std::span<const std::uint8_t> file) {
     }
   }
 
-  const win32::TDibSection target(width, height);
+  const win32::DibSection target(width, height);
   const int lines =
       StretchDIBits(target.Dc(), 0, 0, width, height, 0, 0, width, height, file.data() + pixelsAt,
                     reinterpret_cast<const BITMAPINFO*>(header.data()), DIB_RGB_COLORS, SRCCOPY);

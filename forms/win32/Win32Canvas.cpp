@@ -13,7 +13,7 @@ int SystemColorIndex(SystemColor color) {
   return COLOR_WINDOWTEXT;
 }
 
-Win32Canvas::Win32Canvas(const TDibSection& target, TFontCache& fonts, const Rect& area)
+Win32Canvas::Win32Canvas(const DibSection& target, FontCache& fonts, const Rect& area)
     : target_(target),
       fonts_(fonts),
       area_(area.Intersected({0, 0, target.Width(), target.Height()})),

@@ -14,7 +14,7 @@ int SystemColorIndex(SystemColor color);
 
 class Win32Canvas final : public TCanvas {
  public:
-  Win32Canvas(const TDibSection& target, TFontCache& fonts, const Rect& area);
+  Win32Canvas(const DibSection& target, FontCache& fonts, const Rect& area);
   Win32Canvas(const Win32Canvas&) = delete;
   Win32Canvas& operator=(const Win32Canvas&) = delete;
   ~Win32Canvas() override;
@@ -24,8 +24,8 @@ class Win32Canvas final : public TCanvas {
   void TextOut(Point at, std::string_view text, const TFont& font) override;
 
  private:
-  const TDibSection& target_;
-  TFontCache& fonts_;
+  const DibSection& target_;
+  FontCache& fonts_;
   Rect area_;
   int savedState_;
 };

@@ -5,11 +5,11 @@
 
 namespace forms::win32 {
 
-TFontCache::~TFontCache() {
+FontCache::~FontCache() {
   for (const auto& [key, font] : fonts_) DeleteObject(font);
 }
 
-HFONT TFontCache::Get(const TFont& font) {
+HFONT FontCache::Get(const TFont& font) {
   auto& made = fonts_[{font.name, font.height}];
   if (made == nullptr) {
     // A negative height asks for the character height in pixels. The captions

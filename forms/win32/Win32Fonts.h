@@ -12,12 +12,12 @@
 
 namespace forms::win32 {
 
-class TFontCache {
+class FontCache {
  public:
-  TFontCache() = default;
-  TFontCache(const TFontCache&) = delete;
-  TFontCache& operator=(const TFontCache&) = delete;
-  ~TFontCache();
+  FontCache() = default;
+  FontCache(const FontCache&) = delete;
+  FontCache& operator=(const FontCache&) = delete;
+  ~FontCache();
 
   HFONT Get(const TFont& font);
 

@@ -151,7 +151,7 @@ LRESULT Win32FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_GETOBJECT:
       if (static_cast<LONG>(lParam) != static_cast<LONG>(OBJID_CLIENT)) break;
-      if (accessible_ == nullptr) accessible_ = new TAccessibleClient(form_, window_);
+      if (accessible_ == nullptr) accessible_ = new AccessibleClient(form_, window_);
       return LresultFromObject(IID_IAccessible, wParam, accessible_);
     case WM_ACCESSIBLEPRESS:
       // A modal box disables its owner: the window takes no click then, nor a press.

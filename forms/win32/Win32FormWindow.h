@@ -31,11 +31,11 @@ class Win32FormWindow final : public TFormHost {
   void Paint();
 
   TForm& form_;
-  TDibSection buffer_;  // the client area as last painted
-  mutable TFontCache fonts_;
+  DibSection buffer_;  // the client area as last painted
+  mutable FontCache fonts_;
   HWND window_ = nullptr;
   // Made when a tool first asks for it; COM counts its references.
-  TAccessibleClient* accessible_ = nullptr;
+  AccessibleClient* accessible_ = nullptr;
 };
 
 }  // namespace forms::win32

@@ -24,7 +24,7 @@ Pixels PixelsOf(const TPicture& picture) {
 
 class BitmapDecoderFormats : public ::testing::TestWithParam<Sample> {};
 
-TEST_P(BitmapDecoderFormats, GiveTheLoadersPixelsAndTransparentColour) {
+TEST_P(BitmapDecoderFormats, GiveTheLoadersPixelsAndTransparentColor) {
   const Sample& sample = GetParam();
   const TPicture picture = forms::DecodeBmp(sample.file);
   ASSERT_EQ(picture.Width(), 3);
@@ -62,10 +62,10 @@ struct Refused {
 void PrintTo(const Refused& refused, std::ostream* out) { *out << refused.name; }
 
 const Refused RefusedFiles[] = {
-    {"NotABitmap", Patched(FileOf(TrueColour), 0, {'M', 'B'})},
-    {"TruncatedPixels", Cut(FileOf(TrueColour), FileOf(TrueColour).size() - 1)},
-    {"TwoColourPlanes", Patched(FileOf(TrueColour), 26, {2})},
-    {"HeaderOf44Bytes", WithHeaderOf44Bytes(FileOf(TrueColour))},
+    {"NotABitmap", Patched(FileOf(TrueColor), 0, {'M', 'B'})},
+    {"TruncatedPixels", Cut(FileOf(TrueColor), FileOf(TrueColor).size() - 1)},
+    {"TwoColourPlanes", Patched(FileOf(TrueColor), 26, {2})},
+    {"HeaderOf44Bytes", WithHeaderOf44Bytes(FileOf(TrueColor))},
     {"MaskOfEveryBit", FileOf(Bitmap{.width = 1,
                                      .height = 1,
                                      .bitCount = 32,

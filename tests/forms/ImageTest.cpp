@@ -25,7 +25,7 @@ using forms::TPicture;
 using sample_bitmaps::Cut;
 using sample_bitmaps::Patched;
 using sample_bitmaps::SeenPixels;
-using sample_bitmaps::TrueColour;
+using sample_bitmaps::TrueColor;
 using Pixels = std::vector<TPicture::Pixel>;
 
 constexpr TPicture::Pixel Red = 0xFFFF0000;
@@ -119,13 +119,13 @@ struct Load {
 void PrintTo(const Load& c, std::ostream* out) { *out << c.name; }
 
 const Load Loads[] = {
-    {"Plain", FileOf(TrueColour), false},
-    {"PlainTopDown", FileOf(sample_bitmaps::TopDown(TrueColour)), false},
-    {"PlainUnderTheOldHeader", bitmap_writer::CoreFileOf(TrueColour), false},
-    {"PlainWithBytesBeforeThePixels", WithBytesBeforeThePixels(FileOf(TrueColour), 100), false},
+    {"Plain", FileOf(TrueColor), false},
+    {"PlainTopDown", FileOf(sample_bitmaps::TopDown(TrueColor)), false},
+    {"PlainUnderTheOldHeader", bitmap_writer::CoreFileOf(TrueColor), false},
+    {"PlainWithBytesBeforeThePixels", WithBytesBeforeThePixels(FileOf(TrueColor), 100), false},
     {"PlainInSeveralReads", FileOf(Large()), false},
     {"EightBits", FileOf(sample_bitmaps::Indexed), true},
-    {"ThirtyTwoBits", FileOf(sample_bitmaps::WithBits(TrueColour, 32)), true},
+    {"ThirtyTwoBits", FileOf(sample_bitmaps::WithBits(TrueColor, 32)), true},
 };
 
 class LoadTest : public ::testing::TestWithParam<Load> {};
@@ -161,17 +161,16 @@ void PrintTo(const RefusedLoad& c, std::ostream* out) { *out << c.name; }
 const RefusedLoad RefusedLoads[] = {
     {"Missing", std::nullopt, false,
      "Cannot open file \"graph/fey_1.bmp\". No such file or directory"},
-    {"NotABitmap", Patched(FileOf(TrueColour), 0, {'M', 'B'}), false, "Bitmap image is not valid"},
-    {"TruncatedPixels", Cut(FileOf(TrueColour), FileOf(TrueColour).size() - 1), false,
+    {"NotABitmap", Patched(FileOf(TrueColor), 0, {'M', 'B'}), false, "Bitmap image is not valid"},
+    {"TruncatedPixels", Cut(FileOf(TrueColor), FileOf(TrueColor).size() - 1), false,
      "Bitmap image is not valid"},
     {"PlainPixelsCutWhileRead", FileOf(Large()), false, "Bitmap image is not valid",
      FileOf(Large()).size() - 1},
     {"PixelsCutWhileRead", FileOf(sample_bitmaps::Indexed), false, "Bitmap image is not valid",
      FileOf(sample_bitmaps::Indexed).size() - 1},
-    {"HeadersCutWhileRead", FileOf(TrueColour), false, "Bitmap image is not valid", 40},
+    {"HeadersCutWhileRead", FileOf(TrueColor), false, "Bitmap image is not valid", 40},
     // The check lets two colour planes by; the decoder does not.
-    {"RefusedByTheDecoder", Patched(FileOf(TrueColour), 26, {2}), true,
-     "Bitmap image is not valid"},
+    {"RefusedByTheDecoder", Patched(FileOf(TrueColor), 26, {2}), true, "Bitmap image is not valid"},
 };
 
 class RefusedLoadTest : public ::testing::TestWithParam<RefusedLoad> {};

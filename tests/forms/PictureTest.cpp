@@ -32,7 +32,7 @@ const KeyCase KeyCases[] = {
 
 class KeyedTransparencyTest : public ::testing::TestWithParam<KeyCase> {};
 
-TEST_P(KeyedTransparencyTest, MakeTransparentClearsExactlyTheKeyColour) {
+TEST_P(KeyedTransparencyTest, MakeTransparentClearsExactlyTheKeyColor) {
   TPicture picture(3, 2, GetParam().pixels, GetParam().monochrome);
   picture.MakeTransparent();
   EXPECT_EQ(Pixels(picture.Pixels().begin(), picture.Pixels().end()), GetParam().keyed);

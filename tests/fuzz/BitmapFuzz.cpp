@@ -43,8 +43,8 @@ std::optional<forms::TPicture> ReadAsLoaded(std::span<const std::uint8_t> bytes)
     std::vector<std::uint8_t> start;
     forms::ReadUpTo(file, start, forms::BitmapHeadersBytes);
     const forms::BitmapLayout layout = forms::CheckBitmapHeader(start, file.Size());
-    if (!forms::PlainTrueColour(layout)) return std::nullopt;
-    return forms::ReadPlainTrueColour(file, layout, std::move(start));
+    if (!forms::PlainTrueColor(layout)) return std::nullopt;
+    return forms::ReadPlainTrueColor(file, layout, std::move(start));
   } catch (const std::runtime_error&) {
     return std::nullopt;
   }
@@ -78,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (qt && ours && !(*qt == *ours)) Differ("Qt", *qt, "our decoder", *ours);
   const std::optional<forms::TPicture> loaded = ReadAsLoaded(file);
   // Each takes a plain file exactly when the other does.
-  if (loaded.has_value() != (ours && forms::PlainTrueColour(forms::CheckBitmapFile(file)))) {
+  if (loaded.has_value() != (ours && forms::PlainTrueColor(forms::CheckBitmapFile(file)))) {
     std::abort();
   }
   if (loaded && !(*loaded == *ours)) Differ("the loader", *loaded, "our decoder", *ours);

@@ -21,23 +21,23 @@ using bitmap_writer::Compression;
 constexpr int Width = 88;  // as the portraits in graph/
 constexpr int Height = 75;
 
-std::vector<std::uint32_t> GreyRamp(int colours) {
+std::vector<std::uint32_t> GreyRamp(int colors) {
   std::vector<std::uint32_t> palette;
-  for (int i = 0; i < colours; ++i)
-    palette.push_back(0x010101u * static_cast<std::uint32_t>(i * 255 / (colours - 1)));
+  for (int i = 0; i < colors; ++i)
+    palette.push_back(0x010101u * static_cast<std::uint32_t>(i * 255 / (colors - 1)));
   return palette;
 }
 
 // Bands of repeated indices, which run-length coding stores as runs, and one
 // band that changes at every pixel, which it stores as literal runs.
 Bitmap IndexedPortrait(int bitCount) {
-  const int colours = 1 << bitCount;
+  const int colors = 1 << bitCount;
   Bitmap bitmap{
-      .width = Width, .height = Height, .bitCount = bitCount, .palette = GreyRamp(colours)};
+      .width = Width, .height = Height, .bitCount = bitCount, .palette = GreyRamp(colors)};
   for (int y = 0; y < Height; ++y) {
     for (int x = 0; x < Width; ++x) {
       const int index = x >= 40 && x < 56 ? x * 5 + y : x / 4 + y / 3;
-      bitmap.values.push_back(static_cast<std::uint32_t>(index % colours));
+      bitmap.values.push_back(static_cast<std::uint32_t>(index % colors));
     }
   }
   return bitmap;
@@ -58,7 +58,7 @@ std::uint32_t Packed(std::uint32_t rgb, const std::vector<std::uint32_t>& masks)
 
 // Smooth in two directions, noisy in the third. 32-bit masks, if any, are
 // the usual 8-8-8 ones, where the colour is the pixel as stored.
-Bitmap ColourPortrait(int bitCount, std::vector<std::uint32_t> masks = {}) {
+Bitmap ColorPortrait(int bitCount, std::vector<std::uint32_t> masks = {}) {
   Bitmap bitmap{.width = Width, .height = Height, .bitCount = bitCount, .masks = std::move(masks)};
   for (int y = 0; y < Height; ++y) {
     for (int x = 0; x < Width; ++x) {
@@ -142,8 +142,8 @@ std::vector<std::pair<std::string, Bytes>> Corpus() {
   for (const Sample& sample : LinuxSamples) corpus.emplace_back(sample.name, sample.file);
   const std::vector<std::uint32_t> masks565 = {0xF800, 0x07E0, 0x001F};
   const std::vector<std::uint32_t> masks888 = {0xFF0000, 0x00FF00, 0x0000FF};
-  const Bitmap sixteen565 = ColourPortrait(16, masks565);
-  const Bitmap thirtyTwoMasked = ColourPortrait(32, masks888);
+  const Bitmap sixteen565 = ColorPortrait(16, masks565);
+  const Bitmap thirtyTwoMasked = ColorPortrait(32, masks888);
   const Bytes bitFields32 = FileOf(thirtyTwoMasked);
   const std::vector<std::pair<std::string, Bytes>> portraits = {
       {"OneBit", FileOf(IndexedPortrait(1))},
@@ -153,15 +153,15 @@ std::vector<std::pair<std::string, Bytes>> Corpus() {
        FileOf(IndexedPortrait(8), RunLengths(IndexedPortrait(8)), Compression::Rle8)},
       {"RunLengthFourBits",
        FileOf(IndexedPortrait(4), RunLengths(IndexedPortrait(4)), Compression::Rle4)},
-      {"SixteenBits", FileOf(ColourPortrait(16))},
+      {"SixteenBits", FileOf(ColorPortrait(16))},
       {"SixteenBitFields", FileOf(sixteen565)},
-      {"TwentyFourBits", FileOf(ColourPortrait(24))},
-      {"ThirtyTwoBits", FileOf(ColourPortrait(32))},
+      {"TwentyFourBits", FileOf(ColorPortrait(24))},
+      {"ThirtyTwoBits", FileOf(ColorPortrait(32))},
       {"ThirtyTwoBitFields", bitFields32},
-      {"TopDown", FileOf(TopDown(ColourPortrait(24)))},
-      {"OldHeader", CoreFileOf(ColourPortrait(24))},
+      {"TopDown", FileOf(TopDown(ColorPortrait(24)))},
+      {"OldHeader", CoreFileOf(ColorPortrait(24))},
       {"OldHeaderEightBits", CoreFileOf(IndexedPortrait(8))},
-      {"HeaderOf108Bytes", WithHeaderOf(FileOf(ColourPortrait(24)), 108, 0)},
+      {"HeaderOf108Bytes", WithHeaderOf(FileOf(ColorPortrait(24)), 108, 0)},
       {"HeaderOf124BytesWithBitFields", WithHeaderOf(bitFields32, 124, 12)},
   };
   for (const auto& [name, file] : portraits) corpus.emplace_back("Portrait" + name, file);

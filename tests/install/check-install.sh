@@ -24,7 +24,9 @@ expected_files() {
     echo "$prefix/libexec/vandrel/vandrel"
     echo "$prefix/share/doc/vandrel/copyright"
     echo "$prefix/share/applications/vandrel.desktop"
-    for size in 16 32 48; do echo "$prefix/share/icons/hicolor/${size}x${size}/apps/vandrel.png"; done
+    for size in 16 32 48 64 128 256; do echo "$prefix/share/icons/hicolor/${size}x${size}/apps/vandrel.png"; done
+    echo "$prefix/share/doc/vandrel/changelog.gz"
+    echo "$prefix/share/man/man1/vandrel.1.gz"
     echo "$prefix/share/metainfo/io.github.vandrel.vandrel.metainfo.xml"
     for picture in "$source"/graph/*.bmp; do echo "$prefix/share/vandrel/graph/${picture##*/}"; done
   } | sort
@@ -52,7 +54,7 @@ check_layout() {
     cmp -s "$picture" "$root$prefix/share/vandrel/graph/${picture##*/}" ||
       fail "$what: share/vandrel/graph/${picture##*/} differs from graph/"
   done
-  for size in 16 32 48; do
+  for size in 16 32 48 64 128 256; do
     cmp -s "$source/app/icons/vandrel-$size.png" \
       "$root$prefix/share/icons/hicolor/${size}x${size}/apps/vandrel.png" ||
       fail "$what: the ${size}x${size} icon differs from app/icons/vandrel-$size.png"

@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 """Starts an installed tree's vandrel command the way a user would, from
-folders with and without their own graph/, and checks on screen whose
-pictures the window shows.
+folders without a graph/, with a graph/ of other files and with a graph/ of
+pictures, and checks on screen whose pictures the window shows.
 
 Usage: check-launcher.py PREFIX
 PREFIX is the unpacked tree's usr/."""
@@ -49,6 +49,13 @@ def launches(session, prefix):
     shows_pictures_of(session, prefix, "/", installed)
     # The program takes no arguments, so these stay with the launcher.
     shows_pictures_of(session, prefix, home, installed, arguments=("-platform", "offscreen"))
+
+    # A graph/ of someone else's, holding none of our pictures, is not ours to show.
+    plots = os.path.join(session.scratch, "plots")
+    os.makedirs(os.path.join(plots, "graph"))
+    with open(os.path.join(plots, "graph", "plot.dot"), "w", encoding="ascii") as plot:
+        plot.write("digraph { a -> b }\n")
+    shows_pictures_of(session, prefix, plots, installed)
 
     # A folder of one's own whose Malok is Gaal's picture, the same size.
     own = os.path.join(session.scratch, "own")

@@ -11,10 +11,12 @@ licence_line() {
   local tag='SPDX-License-Identifier: MIT' name="${1##*/}"
   # A template takes the form of what it makes: XML when it opens as XML.
   [[ "$name" == *.in && "$(head -c5 "$1")" == @(<?xml|<!DOC) ]] && name="${name%.in}.xml"
+  [[ "$name" == *.[1-9].in ]] && name="${name%.in}"
   case "$name" in
     *.cpp | *.h | *.rc | *.js | *.mjs) echo "// $tag" ;;
     *.css) echo "/* $tag */" ;;
     *.html | *.xml) echo "<!-- $tag -->" ;;
+    *.[1-9]) echo ".\\\" $tag" ;;
     CMakeLists.txt | *.cmake | *.sh | *.py | *.in | *.supp) echo "# $tag" ;;
     *.*) ;;
     *) [[ "$(head -c2 "$1")" == '#!' ]] && echo "# $tag" ;;

@@ -36,8 +36,9 @@ inline void Put32(Bytes& out, std::uint32_t value) {
   Put16(out, value >> 16);
 }
 
+// Byte by byte: GCC 12 at -O3 misreads a range insert into an empty vector as an overflow.
 inline void Put(Bytes& out, std::initializer_list<std::uint8_t> bytes) {
-  out.insert(out.end(), bytes);
+  for (const std::uint8_t byte : bytes) out.push_back(byte);
 }
 
 // The rows as a BI_RGB bitmap stores them: bottom-up unless top-down, each
@@ -96,7 +97,7 @@ inline Bytes FileOf(const Bitmap& bitmap, const Bytes& pixels, Compression compr
   Put32(out, static_cast<std::uint32_t>(bitmap.palette.size()));
   Put32(out, 0);
   for (const std::uint32_t mask : bitmap.masks) Put32(out, mask);
-  for (const std::uint32_t colour : bitmap.palette) Put32(out, colour);
+  for (const std::uint32_t color : bitmap.palette) Put32(out, color);
   out.insert(out.end(), pixels.begin(), pixels.end());
   return out;
 }
@@ -115,9 +116,9 @@ inline Bytes CoreFileOf(const Bitmap& bitmap) {
   Put16(out, static_cast<std::uint32_t>(bitmap.height));
   Put16(out, 1);
   Put16(out, static_cast<std::uint32_t>(bitmap.bitCount));
-  for (const std::uint32_t colour : bitmap.palette) {
-    Put(out, {static_cast<std::uint8_t>(colour), static_cast<std::uint8_t>(colour >> 8),
-              static_cast<std::uint8_t>(colour >> 16)});
+  for (const std::uint32_t color : bitmap.palette) {
+    Put(out, {static_cast<std::uint8_t>(color), static_cast<std::uint8_t>(color >> 8),
+              static_cast<std::uint8_t>(color >> 16)});
   }
   out.insert(out.end(), pixels.begin(), pixels.end());
   return out;

@@ -35,7 +35,7 @@ inline const Bitmap Monochrome = {.width = 3,
                                   .bitCount = 1,
                                   .palette = {Black, White},
                                   .values = {1, 0, 1, 0, 1, 0}};
-inline const Bitmap TrueColour = {
+inline const Bitmap TrueColor = {
     .width = 3,
     .height = 2,
     .bitCount = 24,
@@ -103,10 +103,10 @@ inline const Sample Samples[] = {
     {"RunLengthEightBits", Rle8File(Rle8Stream), RunLengthPicture, Grey},
     {"RunLengthFourBits", FileOf(WithBits(RunLengthPicture, 4), Rle4Stream, bitmap_writer::Rle4),
      RunLengthPicture, Grey},
-    {"TwentyFourBits", FileOf(TrueColour), TrueColour, 0xA0B0C0},
-    {"ThirtyTwoBits", FileOf(WithBits(TrueColour, 32)), TrueColour, 0xA0B0C0},
-    {"TwentyFourBitsTopDown", FileOf(TopDown(TrueColour)), TrueColour, 0xA0B0C0},
-    {"TwentyFourBitsOldHeader", CoreFileOf(TrueColour), TrueColour, 0xA0B0C0},
+    {"TwentyFourBits", FileOf(TrueColor), TrueColor, 0xA0B0C0},
+    {"ThirtyTwoBits", FileOf(WithBits(TrueColor, 32)), TrueColor, 0xA0B0C0},
+    {"TwentyFourBitsTopDown", FileOf(TopDown(TrueColor)), TrueColor, 0xA0B0C0},
+    {"TwentyFourBitsOldHeader", CoreFileOf(TrueColor), TrueColor, 0xA0B0C0},
 };
 
 // 16-bit pixels: five bits a channel, then five, six and five in bit fields.
@@ -124,10 +124,10 @@ inline const Bitmap ReversedBitFields = {.width = 3,
                                          .height = 2,
                                          .bitCount = 32,
                                          .masks = {0x0000FF, 0x00FF00, 0xFF0000},
-                                         .values = TrueColour.values};
+                                         .values = TrueColor.values};
 
-inline Bitmap Seen(std::vector<std::uint32_t> colours) {
-  return {.width = 3, .height = 2, .values = std::move(colours)};
+inline Bitmap Seen(std::vector<std::uint32_t> colors) {
+  return {.width = 3, .height = 2, .values = std::move(colors)};
 }
 
 // More kinds, on which the Linux build's reader and our own agree and GDI

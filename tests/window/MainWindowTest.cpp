@@ -155,16 +155,16 @@ class MainWindowTest : public ::testing::Test {
   void Start() {
     application_ = std::make_unique<RecordingApplication>(argc_, argv_);
     application_->CreateForm(frmVandrel);
-    window().show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    Window().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window()));
   }
 
-  QWidget& window() const { return forms::qt::QtApplication::WindowOf(*frmVandrel); }
+  QWidget& Window() const { return forms::qt::QtApplication::WindowOf(*frmVandrel); }
 
-  void MoveTo(QPoint at) { QTest::mouseMove(&window(), at); }
+  void MoveTo(QPoint at) { QTest::mouseMove(&Window(), at); }
   void Click(QPoint at) {
     MoveTo(at);
-    QTest::mouseClick(&window(), Qt::LeftButton, {}, at);
+    QTest::mouseClick(&Window(), Qt::LeftButton, {}, at);
   }
   static QPoint Middle(const TImage& image) {
     const forms::Rect& r = image.Bounds();
@@ -185,7 +185,7 @@ class MainWindowTest : public ::testing::Test {
   // The window as it stands in its backing store.
   QImage Grab() const {
     QCoreApplication::processEvents();
-    return window().screen()->grabWindow(window().winId()).toImage();
+    return Window().screen()->grabWindow(Window().winId()).toImage();
   }
 
   std::vector<std::string> Labels() const {
@@ -194,7 +194,7 @@ class MainWindowTest : public ::testing::Test {
             frmVandrel->lblGal.Caption()};
   }
 
-  const std::vector<std::string>& errors() const { return application_->errors; }
+  const std::vector<std::string>& Errors() const { return application_->errors; }
 
   fs::path scratch_;
   fs::path previous_;
@@ -211,13 +211,13 @@ constexpr PortraitState Selected = PortraitState::Selected;
 
 TEST_F(MainWindowTest, OpensFixedAndCaptionedWithEveryPortraitCalmAndTheLabelsEmpty) {
   Start();
-  EXPECT_EQ(window().windowTitle(), "VANDREL");
-  EXPECT_EQ(window().minimumSize(), QSize(534, 508));
-  EXPECT_EQ(window().maximumSize(), QSize(534, 508));
-  EXPECT_FALSE(window().windowFlags() & Qt::WindowMaximizeButtonHint);
-  EXPECT_TRUE(window().windowFlags() & Qt::WindowMinimizeButtonHint);
-  EXPECT_EQ(window().focusPolicy(), Qt::NoFocus);
-  EXPECT_TRUE(errors().empty());
+  EXPECT_EQ(Window().windowTitle(), "VANDREL");
+  EXPECT_EQ(Window().minimumSize(), QSize(534, 508));
+  EXPECT_EQ(Window().maximumSize(), QSize(534, 508));
+  EXPECT_FALSE(Window().windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(Window().windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_EQ(Window().focusPolicy(), Qt::NoFocus);
+  EXPECT_TRUE(Errors().empty());
   for (int k = 0; k < 10; ++k) EXPECT_TRUE(Shows(static_cast<Portrait>(k), Normal));
   EXPECT_FALSE(frmVandrel->img.Picture().Empty());
   EXPECT_EQ(Labels(), std::vector<std::string>(5));
@@ -235,7 +235,7 @@ TEST_F(MainWindowTest, ClickingTraderThenPelengShowsThePairAndItsAttitudes) {
   EXPECT_TRUE(Shows(Trader, Selected));
   EXPECT_EQ(Labels(), (std::vector<std::string>{"Отличное", "Отличное", "Нормальное", "Нормальное",
                                                 "Хорошее"}));
-  EXPECT_TRUE(errors().empty());
+  EXPECT_TRUE(Errors().empty());
 
   // What reached the screen is each portrait's art, drawn where it stands.
   const QImage screen = Grab();
@@ -289,7 +289,7 @@ TEST_F(MainWindowTest, EachPortraitLightsUpUnderThePointerAndStaysMarkedWhenClic
     MoveTo(at + QPoint(1, 1));
     expectAll("moving on the chosen ", row);
   }
-  EXPECT_TRUE(errors().empty());
+  EXPECT_TRUE(Errors().empty());
 }
 
 // Every race with every profession, the race chosen first and then each
@@ -321,7 +321,7 @@ TEST_F(MainWindowTest, ACaptionThatKeepsItsWidthIsRepaintedWithItsNewWord) {
   ASSERT_EQ(frmVandrel->lblMal.Caption(), "Враждебное");
   ASSERT_EQ(frmVandrel->lblMal.Bounds(), before) << "the two words are as wide";
   const QImage shown = Grab();
-  window().repaint();
+  Window().repaint();
   const QImage repainted = Grab();
 
   const QRect label(before.left, before.top, before.width, before.height);
@@ -333,20 +333,20 @@ TEST_F(MainWindowTest, ACaptionThatKeepsItsWidthIsRepaintedWithItsNewWord) {
 TEST_F(MainWindowTest, WithoutPicturesOneMessageAtCreationAndOneAtEachHover) {
   fs::remove_all("graph");
   Start();
-  EXPECT_EQ(errors(), std::vector<std::string>{NoSuchFile("graph/malok_1.bmp")});
+  EXPECT_EQ(Errors(), std::vector<std::string>{NoSuchFile("graph/malok_1.bmp")});
   EXPECT_TRUE(frmVandrel->imgMalok.Picture().Empty());
   EXPECT_TRUE(frmVandrel->img.Picture().Empty());
 
   MoveTo(Middle(frmVandrel->imgGaal));
   MoveTo(Middle(frmVandrel->imgGaal) + QPoint(1, 0));
-  EXPECT_EQ(errors().size(), 3u);
-  EXPECT_EQ(errors().back(), NoSuchFile("graph/gaal_2.bmp"));
+  EXPECT_EQ(Errors().size(), 3u);
+  EXPECT_EQ(Errors().back(), NoSuchFile("graph/gaal_2.bmp"));
 }
 
 TEST_F(MainWindowTest, AMissingPictureDropsTheRestOfTheEventButTheChoiceStands) {
   fs::remove("graph/peleng_1.bmp");
   Start();
-  EXPECT_EQ(errors(), std::vector<std::string>{NoSuchFile("graph/peleng_1.bmp")});
+  EXPECT_EQ(Errors(), std::vector<std::string>{NoSuchFile("graph/peleng_1.bmp")});
   EXPECT_TRUE(Shows(Malok, Normal));
   EXPECT_TRUE(frmVandrel->imgMan.Picture().Empty()) << "creation stopped at the failed load";
 
@@ -357,7 +357,7 @@ TEST_F(MainWindowTest, AMissingPictureDropsTheRestOfTheEventButTheChoiceStands) 
   EXPECT_TRUE(frmVandrel->imgPeleng.Picture().Empty());
   EXPECT_TRUE(frmVandrel->imgMan.Picture().Empty()) << "loads after the failure are dropped";
   EXPECT_EQ(Labels(), std::vector<std::string>(5)) << "so are the labels";
-  EXPECT_EQ(errors().size(), 3u) << "once at creation, at the Malok hover, at the click";
+  EXPECT_EQ(Errors().size(), 3u) << "once at creation, at the Malok hover, at the click";
 }
 
 TEST_F(MainWindowTest, AMissingHoverPictureMattersOnlyWhenThatPortraitIsHovered) {
@@ -366,7 +366,7 @@ TEST_F(MainWindowTest, AMissingHoverPictureMattersOnlyWhenThatPortraitIsHovered)
   Click(Middle(frmVandrel->imgMalok));
   MoveTo(Middle(frmVandrel->imgPeleng));
   Click(Middle(frmVandrel->imgGaal));
-  EXPECT_TRUE(errors().size() == 1 && errors().front() == NoSuchFile("graph/gaal_2.bmp"))
+  EXPECT_TRUE(Errors().size() == 1 && Errors().front() == NoSuchFile("graph/gaal_2.bmp"))
       << "only the first move over Gaal, before it was chosen, needs the file";
   EXPECT_TRUE(Shows(Gaal, Selected));
 }
@@ -398,9 +398,9 @@ TEST_F(MainWindowTest, PressingOnAPortraitAndReleasingElsewhereChoosesNothing) {
   const QPoint on = Middle(frmVandrel->imgFeyan);
   const QPoint off(280, 330);  // the calm middle of the background
   MoveTo(on);
-  QTest::mousePress(&window(), Qt::LeftButton, {}, on);
+  QTest::mousePress(&Window(), Qt::LeftButton, {}, on);
   MoveTo(off);
-  QTest::mouseRelease(&window(), Qt::LeftButton, {}, off);
+  QTest::mouseRelease(&Window(), Qt::LeftButton, {}, off);
   EXPECT_EQ(SelRace, 0);
   EXPECT_TRUE(Shows(Feyan, Hover)) << "the drag kept hovering the pressed portrait";
 }
@@ -477,7 +477,7 @@ TEST_F(MainWindowTest, APressNeedingAMissingPictureGivesTheErrorBoxAsAClickDoes)
   fs::remove("graph/_korsar_3.bmp");
   Start();
   frmVandrel->Press(frmVandrel->imgKorsar);
-  EXPECT_EQ(errors(), std::vector<std::string>{NoSuchFile("graph/_korsar_3.bmp")});
+  EXPECT_EQ(Errors(), std::vector<std::string>{NoSuchFile("graph/_korsar_3.bmp")});
   EXPECT_EQ(SelProfession, 4);
   EXPECT_FALSE(frmVandrel->imgKorsar.States().checked) << "it still shows its calm picture";
 }

@@ -28,23 +28,23 @@ constexpr qreal CornerCut = 18.0;
 class XorShift {
  public:
   explicit XorShift(std::uint32_t start) : state_(start) {}
-  std::uint32_t next() {
+  std::uint32_t Next() {
     state_ ^= state_ << 13;
     state_ ^= state_ >> 17;
     state_ ^= state_ << 5;
     return state_;
   }
-  int below(int limit) { return static_cast<int>(next() % static_cast<std::uint32_t>(limit)); }
+  int Below(int limit) { return static_cast<int>(Next() % static_cast<std::uint32_t>(limit)); }
 
  private:
   std::uint32_t state_;
 };
 
-QRectF onBackground(QPoint at, QSize size) {
+QRectF OnBackground(QPoint at, QSize size) {
   return QRectF(QPointF(at - BackgroundAt), QSizeF(size));
 }
 
-QRectF captionArea() {
+QRectF CaptionArea() {
   return QRectF(QPointF(CaptionTopLeft - BackgroundAt), QPointF(CaptionBottomRight - BackgroundAt))
       .adjusted(-12, -12, 12, 12);
 }
@@ -54,57 +54,57 @@ struct Orbit {
   qreal radius;
 };
 
-Orbit orbitThroughPortraits() {
+Orbit OrbitThroughPortraits() {
   QPointF sum;
   for (const Portrait& portrait : Portraits)
-    sum += onBackground(portrait.at, portrait.size).center();
+    sum += OnBackground(portrait.at, portrait.size).center();
   const QPointF centre = sum / static_cast<qreal>(Portraits.size());
   qreal radius = 0;
   for (const Portrait& portrait : Portraits) {
-    const QPointF d = onBackground(portrait.at, portrait.size).center() - centre;
+    const QPointF d = OnBackground(portrait.at, portrait.size).center() - centre;
     radius += std::hypot(d.x(), d.y());
   }
   return {centre, radius / static_cast<qreal>(Portraits.size())};
 }
 
-void paintSpace(QPainter& painter, const QRectF& area) {
+void PaintSpace(QPainter& painter, const QRectF& area) {
   QLinearGradient depth(area.topLeft(), area.bottomLeft());
   depth.setColorAt(0.0, QColor(8, 14, 30));
   depth.setColorAt(1.0, QColor(3, 5, 12));
   painter.fillRect(area, depth);
-  painter.fillRect(area, glow(QPointF(70, 440), 190, QColor(40, 30, 90, 60)));
-  painter.fillRect(area, glow(QPointF(450, 60), 170, QColor(20, 60, 110, 60)));
+  painter.fillRect(area, Glow(QPointF(70, 440), 190, QColor(40, 30, 90, 60)));
+  painter.fillRect(area, Glow(QPointF(450, 60), 170, QColor(20, 60, 110, 60)));
 }
 
-void paintStars(QPainter& painter, const QRectF& area) {
+void PaintStars(QPainter& painter, const QRectF& area) {
   XorShift random(0x56414E44u);
-  const QRectF quiet = captionArea().adjusted(-10, -10, 10, 10);
+  const QRectF quiet = CaptionArea().adjusted(-10, -10, 10, 10);
   for (int i = 0; i < 320; ++i) {
     // Separate statements: argument evaluation order would make the sky compiler-dependent.
-    const int x = random.below(static_cast<int>(area.width()));
-    const int y = random.below(static_cast<int>(area.height()));
+    const int x = random.Below(static_cast<int>(area.width()));
+    const int y = random.Below(static_cast<int>(area.height()));
     const QPointF at(x, y);
-    const int brightness = 50 + random.below(120);
-    const int tint = random.below(3);
+    const int brightness = 50 + random.Below(120);
+    const int tint = random.Below(3);
     if (quiet.contains(at)) continue;
-    const QColor colour(brightness - 10 * tint, brightness,
-                        std::min(255, brightness + 20 + 10 * tint));
-    painter.fillRect(QRectF(at, QSizeF(1, 1)), colour);
+    const QColor color(brightness - 10 * tint, brightness,
+                       std::min(255, brightness + 20 + 10 * tint));
+    painter.fillRect(QRectF(at, QSizeF(1, 1)), color);
     if (i % 40 == 0)
       painter.fillRect(QRectF(at - QPointF(3, 3), QSizeF(7, 7)),
-                       glow(at + QPointF(0.5, 0.5), 3.5, withAlpha(colour, 150)));
+                       Glow(at + QPointF(0.5, 0.5), 3.5, WithAlpha(color, 150)));
   }
 }
 
-void paintOrbit(QPainter& painter, const Orbit& orbit) {
+void PaintOrbit(QPainter& painter, const Orbit& orbit) {
   const QPointF c = orbit.centre;
   const qreal r = orbit.radius;
-  painter.strokePath(ellipse(c, r + 30, r + 30), QPen(QColor(26, 44, 76, 120), 1.0, Qt::DashLine));
-  painter.strokePath(ellipse(c, r - 36, r - 36), QPen(QColor(24, 40, 70, 110), 1.0));
-  painter.strokePath(ellipse(c, r, r), QPen(QColor(10, 20, 40), 9.0));
-  painter.strokePath(ellipse(c, r - 4, r - 4), QPen(QColor(46, 82, 134), 1.2));
-  painter.strokePath(ellipse(c, r + 4, r + 4), QPen(QColor(40, 70, 118), 1.2));
-  painter.strokePath(ellipse(c, r, r), QPen(QColor(60, 150, 210, 70), 1.0));
+  painter.strokePath(Ellipse(c, r + 30, r + 30), QPen(QColor(26, 44, 76, 120), 1.0, Qt::DashLine));
+  painter.strokePath(Ellipse(c, r - 36, r - 36), QPen(QColor(24, 40, 70, 110), 1.0));
+  painter.strokePath(Ellipse(c, r, r), QPen(QColor(10, 20, 40), 9.0));
+  painter.strokePath(Ellipse(c, r - 4, r - 4), QPen(QColor(46, 82, 134), 1.2));
+  painter.strokePath(Ellipse(c, r + 4, r + 4), QPen(QColor(40, 70, 118), 1.2));
+  painter.strokePath(Ellipse(c, r, r), QPen(QColor(60, 150, 210, 70), 1.0));
   painter.setPen(QPen(QColor(52, 92, 148), 1.0));
   for (int degree = 0; degree < 360; degree += 6) {
     const qreal a = degree * std::numbers::pi / 180.0;
@@ -113,20 +113,20 @@ void paintOrbit(QPainter& painter, const Orbit& orbit) {
   }
 }
 
-void paintSockets(QPainter& painter) {
+void PaintSockets(QPainter& painter) {
   for (const Portrait& portrait : Portraits) {
-    const QRectF place = onBackground(portrait.at, portrait.size);
+    const QRectF place = OnBackground(portrait.at, portrait.size);
     painter.fillRect(place.adjusted(-8, -8, 8, 8),
-                     glow(place.center(), place.width() * 0.62, QColor(40, 110, 180, 70)));
-    const QPainterPath socket = frameOutline(portrait.shape, place.adjusted(0.5, 0.5, -0.5, -0.5));
+                     Glow(place.center(), place.width() * 0.62, QColor(40, 110, 180, 70)));
+    const QPainterPath socket = FrameOutline(portrait.shape, place.adjusted(0.5, 0.5, -0.5, -0.5));
     painter.fillPath(socket, QColor(4, 7, 14));
     painter.strokePath(socket, QPen(QColor(40, 74, 120), 1.0));
   }
 }
 
 // A faint glass pane where the program writes the attitudes: dark, with only corner marks.
-void paintCaptionPane(QPainter& painter) {
-  const QRectF pane = captionArea();
+void PaintCaptionPane(QPainter& painter) {
+  const QRectF pane = CaptionArea();
   QPainterPath glass;
   glass.addRoundedRect(pane, 6, 6);
   painter.fillPath(glass, QColor(2, 4, 10, 200));
@@ -144,7 +144,7 @@ void paintCaptionPane(QPainter& painter) {
 }
 
 // A row of indicator lamps low on the panel, a quiet sign that the console is live.
-void paintStatusLamps(QPainter& painter) {
+void PaintStatusLamps(QPainter& painter) {
   const qreal centreX = BackgroundSize.width() / 2.0;
   const qreal y = BackgroundSize.height() - 22.0;
   QPainterPath slot;
@@ -154,49 +154,49 @@ void paintStatusLamps(QPainter& painter) {
   for (int i = -3; i <= 3; ++i) {
     const QPointF lamp(centreX + i * 10, y);
     const bool lit = i == 0;
-    painter.fillPath(ellipse(lamp, 5, 5),
-                     glow(lamp, 5, lit ? QColor(90, 210, 255, 170) : QColor(40, 90, 150, 70)));
-    painter.fillPath(ellipse(lamp, 1.6, 1.6), lit ? QColor(190, 240, 255) : QColor(50, 96, 150));
+    painter.fillPath(Ellipse(lamp, 5, 5),
+                     Glow(lamp, 5, lit ? QColor(90, 210, 255, 170) : QColor(40, 90, 150, 70)));
+    painter.fillPath(Ellipse(lamp, 1.6, 1.6), lit ? QColor(190, 240, 255) : QColor(50, 96, 150));
   }
 }
 
-// Where a pipe's foot plate (as renderLeftPipe draws it) sits on the backdrop.
-QRectF pipeFoot(QPoint pipe) {
-  return onBackground(pipe, VerticalPipeSize).adjusted(1, 87.5, -1, -2.5);
+// Where a pipe's foot plate (as RenderLeftPipe draws it) sits on the backdrop.
+QRectF PipeFoot(QPoint pipe) {
+  return OnBackground(pipe, VerticalPipeSize).adjusted(1, 87.5, -1, -2.5);
 }
 
 // Each vertical pipe's foot rests in a cradle braced to the side of the frame; the pipe
 // itself lies beneath the backdrop and shows through its window, so only the cradle's
 // cheeks and shelf around the foot are ours to draw.
-void paintPipeMounts(QPainter& painter) {
+void PaintPipeMounts(QPainter& painter) {
   for (const QPoint pipe : {LeftPipeAt, RightPipeAt}) {
-    const QRectF foot = pipeFoot(pipe);
+    const QRectF foot = PipeFoot(pipe);
     const QRectF cradle = foot.adjusted(-3, 2, 3, 4);
     const bool onLeft = pipe.x() < WindowSize.width() / 2;
     const qreal strutFrom = onLeft ? 5 : cradle.right();
     const qreal strutTo = onLeft ? cradle.left() : BackgroundSize.width() - 5;
     const qreal strutY = cradle.bottom() - 6;
     painter.fillRect(QRectF(strutFrom, strutY, strutTo - strutFrom, 5),
-                     metalShine(QPointF(0, strutY), QPointF(0, strutY + 5), Metal::Blue));
+                     MetalShine(QPointF(0, strutY), QPointF(0, strutY + 5), Metal::Blue));
     painter.fillRect(QRectF(strutFrom, strutY + 5, strutTo - strutFrom, 1), QColor(2, 4, 8, 160));
     QPainterPath block;
     block.addRoundedRect(cradle, 2, 2);
-    painter.fillPath(block, metalShine(cradle.topLeft(), cradle.bottomLeft(), Metal::Grey));
+    painter.fillPath(block, MetalShine(cradle.topLeft(), cradle.bottomLeft(), Metal::Grey));
     painter.strokePath(block, QPen(QColor(6, 10, 18), 1.0));
     painter.fillRect(QRectF(cradle.left() + 3, cradle.bottom(), cradle.width() - 6, 2),
                      QColor(2, 4, 8, 160));
     // A short neck closes the one-pixel gap between the plaque's collar and the pipe's top.
-    const QRectF top = onBackground(pipe, VerticalPipeSize);
+    const QRectF top = OnBackground(pipe, VerticalPipeSize);
     painter.fillRect(
         QRectF(top.left() + 5, top.top() - 3, 9, 3),
-        metalShine(QPointF(top.left() + 5, 0), QPointF(top.left() + 14, 0), Metal::Grey));
+        MetalShine(QPointF(top.left() + 5, 0), QPointF(top.left() + 14, 0), Metal::Grey));
   }
 }
 
 // The rail takes the place of the frame's top rim between the plaques: the rim is cut back
 // to a dark lip above it, and the rail casts a soft shadow onto the panel below.
-void paintTopRail(QPainter& painter) {
-  const QRectF rail = onBackground(HorizontalPipeAt, HorizontalPipeSize);
+void PaintTopRail(QPainter& painter) {
+  const QRectF rail = OnBackground(HorizontalPipeAt, HorizontalPipeSize);
   painter.fillRect(QRectF(rail.left(), 0, rail.width(), rail.top()), QColor(6, 10, 20));
   QLinearGradient shade(QPointF(0, rail.bottom()), QPointF(0, rail.bottom() + 4));
   shade.setColorAt(0.0, QColor(0, 0, 0, 200));
@@ -206,7 +206,7 @@ void paintTopRail(QPainter& painter) {
 
 // The pipes are painted before the backdrop, so they show only where it is see-through:
 // exactly where each pipe is opaque, taken from the pipes' own renderings.
-std::vector<bool> pipeWindows() {
+std::vector<bool> PipeWindows() {
   std::vector<bool> open(static_cast<std::size_t>(BackgroundSize.width() * BackgroundSize.height()),
                          false);
   const auto cut = [&open](const QImage& pipe, QPoint at, std::optional<QRgb> key) {
@@ -220,47 +220,47 @@ std::vector<bool> pipeWindows() {
       }
     }
   };
-  cut(renderHorizontalPipe(), HorizontalPipeAt, std::nullopt);
-  cut(renderLeftPipe(), LeftPipeAt, WhiteKey);
-  cut(renderRightPipe(), RightPipeAt, WhiteKey);
+  cut(RenderHorizontalPipe(), HorizontalPipeAt, std::nullopt);
+  cut(RenderLeftPipe(), LeftPipeAt, WhiteKey);
+  cut(RenderRightPipe(), RightPipeAt, WhiteKey);
   return open;
 }
 
-void paintFrame(QPainter& painter, const QRectF& area) {
-  const QPainterPath rim = chamfered(area.adjusted(3, 3, -3, -3), CornerCut - 1.2);
+void PaintFrame(QPainter& painter, const QRectF& area) {
+  const QPainterPath rim = Chamfered(area.adjusted(3, 3, -3, -3), CornerCut - 1.2);
   painter.strokePath(rim,
-                     QPen(QBrush(metalShine(area.topLeft(), area.bottomLeft(), Metal::Blue)), 6.0));
-  painter.strokePath(chamfered(area.adjusted(0.5, 0.5, -0.5, -0.5), CornerCut),
+                     QPen(QBrush(MetalShine(area.topLeft(), area.bottomLeft(), Metal::Blue)), 6.0));
+  painter.strokePath(Chamfered(area.adjusted(0.5, 0.5, -0.5, -0.5), CornerCut),
                      QPen(QColor(6, 10, 20), 1.0));
-  painter.strokePath(chamfered(area.adjusted(6.5, 6.5, -6.5, -6.5), CornerCut - 2.6),
+  painter.strokePath(Chamfered(area.adjusted(6.5, 6.5, -6.5, -6.5), CornerCut - 2.6),
                      QPen(QColor(6, 10, 20), 1.0));
-  painter.strokePath(chamfered(area.adjusted(7.5, 7.5, -7.5, -7.5), CornerCut - 3.1),
+  painter.strokePath(Chamfered(area.adjusted(7.5, 7.5, -7.5, -7.5), CornerCut - 3.1),
                      QPen(QColor(60, 110, 170, 90), 1.0));
 }
 
 }  // namespace
 
-QImage renderBackground() {
+QImage RenderBackground() {
   QImage image(BackgroundSize, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   const QRectF area(QPointF(0, 0), QSizeF(BackgroundSize));
   {
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setClipPath(chamfered(area, CornerCut));
-    paintSpace(painter, area);
-    paintStars(painter, area);
-    paintOrbit(painter, orbitThroughPortraits());
-    paintSockets(painter);
-    paintCaptionPane(painter);
-    paintStatusLamps(painter);
+    painter.setClipPath(Chamfered(area, CornerCut));
+    PaintSpace(painter, area);
+    PaintStars(painter, area);
+    PaintOrbit(painter, OrbitThroughPortraits());
+    PaintSockets(painter);
+    PaintCaptionPane(painter);
+    PaintStatusLamps(painter);
     painter.setClipping(false);
-    paintFrame(painter, area);
-    paintTopRail(painter);
-    paintPipeMounts(painter);
+    PaintFrame(painter, area);
+    PaintTopRail(painter);
+    PaintPipeMounts(painter);
   }
-  QImage keyed = flattenWithKey(image, MagentaKey);
-  const std::vector<bool> open = pipeWindows();
+  QImage keyed = FlattenWithKey(image, MagentaKey);
+  const std::vector<bool> open = PipeWindows();
   for (int y = 0; y < keyed.height(); ++y) {
     for (int x = 0; x < keyed.width(); ++x) {
       if (open[static_cast<std::size_t>(y * keyed.width() + x)]) keyed.setPixel(x, y, MagentaKey);

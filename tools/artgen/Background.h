@@ -8,6 +8,6 @@ namespace artgen {
 
 // Keyed with MagentaKey in its cut corners, where the window's black shows through, and in
 // windows shaped like the pipes that lie beneath it.
-QImage renderBackground();
+QImage RenderBackground();
 
 }  // namespace artgen

@@ -9,7 +9,7 @@ constexpr std::uint32_t HeaderSize = 14 + 40;
 constexpr std::uint32_t PixelsPerMetre = 2835;  // 72 dpi
 }  // namespace
 
-Bytes encodeBmp(const QImage& image) {
+Bytes EncodeBmp(const QImage& image) {
   const auto width = static_cast<std::uint32_t>(image.width());
   const auto height = static_cast<std::uint32_t>(image.height());
   const std::uint32_t rowSize = (width * 3 + 3) & ~3u;
@@ -19,20 +19,20 @@ Bytes encodeBmp(const QImage& image) {
   out.reserve(HeaderSize + pixelBytes);
   out.push_back('B');
   out.push_back('M');
-  putLe32(out, HeaderSize + pixelBytes);
-  putLe32(out, 0);
-  putLe32(out, HeaderSize);
-  putLe32(out, 40);
-  putLe32(out, width);
-  putLe32(out, height);
-  putLe16(out, 1);
-  putLe16(out, 24);
-  putLe32(out, 0);  // BI_RGB
-  putLe32(out, pixelBytes);
-  putLe32(out, PixelsPerMetre);
-  putLe32(out, PixelsPerMetre);
-  putLe32(out, 0);
-  putLe32(out, 0);
+  PutLe32(out, HeaderSize + pixelBytes);
+  PutLe32(out, 0);
+  PutLe32(out, HeaderSize);
+  PutLe32(out, 40);
+  PutLe32(out, width);
+  PutLe32(out, height);
+  PutLe16(out, 1);
+  PutLe16(out, 24);
+  PutLe32(out, 0);  // BI_RGB
+  PutLe32(out, pixelBytes);
+  PutLe32(out, PixelsPerMetre);
+  PutLe32(out, PixelsPerMetre);
+  PutLe32(out, 0);
+  PutLe32(out, 0);
 
   for (int y = image.height() - 1; y >= 0; --y) {
     const std::size_t rowStart = out.size();

@@ -8,6 +8,6 @@
 
 namespace artgen {
 
-Bytes encodeBmp(const QImage& image);
+Bytes EncodeBmp(const QImage& image);
 
 }  // namespace artgen

@@ -9,17 +9,17 @@ namespace artgen {
 
 using Bytes = std::vector<std::uint8_t>;
 
-inline void putLe16(Bytes& out, std::uint32_t value) {
+inline void PutLe16(Bytes& out, std::uint32_t value) {
   out.push_back(static_cast<std::uint8_t>(value));
   out.push_back(static_cast<std::uint8_t>(value >> 8));
 }
 
-inline void putLe32(Bytes& out, std::uint32_t value) {
-  putLe16(out, value & 0xFFFFu);
-  putLe16(out, value >> 16);
+inline void PutLe32(Bytes& out, std::uint32_t value) {
+  PutLe16(out, value & 0xFFFFu);
+  PutLe16(out, value >> 16);
 }
 
-inline void putBe32(Bytes& out, std::uint32_t value) {
+inline void PutBe32(Bytes& out, std::uint32_t value) {
   for (int shift = 24; shift >= 0; shift -= 8)
     out.push_back(static_cast<std::uint8_t>(value >> shift));
 }

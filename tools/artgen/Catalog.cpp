@@ -19,7 +19,7 @@ namespace artgen {
 
 namespace {
 
-bool writeFile(const std::filesystem::path& file, const Bytes& bytes) {
+bool WriteFile(const std::filesystem::path& file, const Bytes& bytes) {
   std::error_code error;
   std::filesystem::create_directories(file.parent_path(), error);
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
@@ -32,42 +32,47 @@ bool writeFile(const std::filesystem::path& file, const Bytes& bytes) {
 
 }  // namespace
 
-std::vector<NamedBitmap> allBitmaps() {
+std::vector<NamedBitmap> AllBitmaps() {
   std::vector<NamedBitmap> bitmaps;
   for (const Portrait& portrait : Portraits) {
     for (const PortraitState state :
          {PortraitState::Normal, PortraitState::Hover, PortraitState::Selected}) {
       bitmaps.push_back({"graph/" + std::string(portrait.stem) + "_" +
                              std::to_string(static_cast<int>(state)) + ".bmp",
-                         renderPortrait(portrait, state)});
+                         RenderPortrait(portrait, state)});
     }
   }
-  bitmaps.push_back({"graph/vandrel.bmp", renderBackground()});
-  bitmaps.push_back({"window/builtin/TrubaHor.bmp", renderHorizontalPipe()});
-  bitmaps.push_back({"window/builtin/TrubaLeft.bmp", renderLeftPipe()});
-  bitmaps.push_back({"window/builtin/TrubaRight.bmp", renderRightPipe()});
-  bitmaps.push_back({"window/builtin/LogoVandrel.bmp", renderNamePlaque()});
-  bitmaps.push_back({"window/builtin/LogoPellory.bmp", renderMakerPlaque()});
+  bitmaps.push_back({"graph/vandrel.bmp", RenderBackground()});
+  bitmaps.push_back({"window/builtin/TrubaHor.bmp", RenderHorizontalPipe()});
+  bitmaps.push_back({"window/builtin/TrubaLeft.bmp", RenderLeftPipe()});
+  bitmaps.push_back({"window/builtin/TrubaRight.bmp", RenderRightPipe()});
+  bitmaps.push_back({"window/builtin/LogoVandrel.bmp", RenderNamePlaque()});
+  bitmaps.push_back({"window/builtin/LogoPellory.bmp", RenderMakerPlaque()});
   return bitmaps;
 }
 
-bool writeArtwork(const std::filesystem::path& root) {
+bool WriteArtwork(const std::filesystem::path& root) {
   bool ok = true;
-  for (const NamedBitmap& bitmap : allBitmaps())
-    ok = writeFile(root / bitmap.path, encodeBmp(bitmap.image)) && ok;
+  for (const NamedBitmap& bitmap : AllBitmaps())
+    ok = WriteFile(root / bitmap.path, EncodeBmp(bitmap.image)) && ok;
 
   // The PNGs are the desktop's; the window shows the same icon keyed, as a bitmap its own loader
   // reads, so that starting needs no image reader of the toolkit's.
   std::vector<QImage> icons;
   for (const int size : IconSizes) {
-    icons.push_back(renderIcon(size));
+    icons.push_back(RenderIcon(size));
     const std::string name = "vandrel-" + std::to_string(size);
-    ok = writeFile(root / "app/icons" / (name + ".png"), encodePng(icons.back())) && ok;
-    ok = writeFile(root / "app/icons" / (name + ".bmp"),
-                   encodeBmp(flattenWithKey(icons.back(), MagentaKey))) &&
+    ok = WriteFile(root / "app/icons" / (name + ".png"), EncodePng(icons.back())) && ok;
+    ok = WriteFile(root / "app/icons" / (name + ".bmp"),
+                   EncodeBmp(FlattenWithKey(icons.back(), MagentaKey))) &&
          ok;
   }
-  ok = writeFile(root / "app/icons/vandrel.ico", encodeIco(icons)) && ok;
+  ok = WriteFile(root / "app/icons/vandrel.ico", EncodeIco(icons)) && ok;
+  for (const int size : LauncherIconSizes) {
+    ok = WriteFile(root / "app/icons" / ("vandrel-" + std::to_string(size) + ".png"),
+                   EncodePng(RenderIcon(size))) &&
+         ok;
+  }
   return ok;
 }
 

@@ -15,9 +15,9 @@ struct NamedBitmap {
 };
 
 // The 31 run-time pictures under graph/, then the five built-ins under window/builtin/.
-std::vector<NamedBitmap> allBitmaps();
+std::vector<NamedBitmap> AllBitmaps();
 
 // Writes the bitmaps and the icons (PNGs and the .ico); false when a file cannot be written.
-bool writeArtwork(const std::filesystem::path& root);
+bool WriteArtwork(const std::filesystem::path& root);
 
 }  // namespace artgen

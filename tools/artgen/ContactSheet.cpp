@@ -21,34 +21,34 @@ namespace {
 
 using Library = std::map<std::string, QImage>;
 
-const QColor SheetColour(36, 38, 44);
-const QColor LabelColour(200, 204, 212);
-const QColor CaptionColour(192, 192, 192);
+const QColor SheetColor(36, 38, 44);
+const QColor LabelColor(200, 204, 212);
+const QColor CaptionColor(192, 192, 192);
 
-void label(QPainter& painter, QPoint at, const QString& text) {
-  painter.setPen(LabelColour);
+void Label(QPainter& painter, QPoint at, const QString& text) {
+  painter.setPen(LabelColor);
   painter.drawText(at, text);
 }
 
-void drawKeyed(QPainter& painter, const QRect& target, const QImage& keyed) {
-  painter.drawImage(target, withKeyRemoved(keyed));
+void DrawKeyed(QPainter& painter, const QRect& target, const QImage& keyed) {
+  painter.drawImage(target, WithKeyRemoved(keyed));
 }
 
-QString portraitFile(const Portrait& portrait, PortraitState state) {
+QString PortraitFile(const Portrait& portrait, PortraitState state) {
   return QString::fromUtf8(portrait.stem.data(), static_cast<qsizetype>(portrait.stem.size())) +
          "_" + QString::number(static_cast<int>(state)) + ".bmp";
 }
 
 // The window as composed at run time, in the program's paint order (first at the bottom),
 // with the given state for each portrait.
-QImage windowPreview(const Library& art, const std::array<PortraitState, 10>& states) {
+QImage WindowPreview(const Library& art, const std::array<PortraitState, 10>& states) {
   QImage window(WindowSize, QImage::Format_RGB32);
   window.fill(Qt::black);
   QPainter painter(&window);
   painter.drawImage(HorizontalPipeAt, art.at("window/builtin/TrubaHor.bmp"));
-  drawKeyed(painter, QRect(RightPipeAt, VerticalPipeSize), art.at("window/builtin/TrubaRight.bmp"));
-  drawKeyed(painter, QRect(LeftPipeAt, VerticalPipeSize), art.at("window/builtin/TrubaLeft.bmp"));
-  drawKeyed(painter, QRect(BackgroundAt, BackgroundSize), art.at("graph/vandrel.bmp"));
+  DrawKeyed(painter, QRect(RightPipeAt, VerticalPipeSize), art.at("window/builtin/TrubaRight.bmp"));
+  DrawKeyed(painter, QRect(LeftPipeAt, VerticalPipeSize), art.at("window/builtin/TrubaLeft.bmp"));
+  DrawKeyed(painter, QRect(BackgroundAt, BackgroundSize), art.at("graph/vandrel.bmp"));
 
   // Sample captions where the program's labels stand, in its light grey and sans serif.
   QFont font;
@@ -56,7 +56,7 @@ QImage windowPreview(const Library& art, const std::array<PortraitState, 10>& st
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(11);
   painter.setFont(font);
-  painter.setPen(CaptionColour);
+  painter.setPen(CaptionColor);
   const std::array<const char*, 5> races{"Малоки:", "Пеленги:", "Люди:", "Фэяне:", "Гаальцы:"};
   const std::array<const char*, 5> words{"Хорошее", "Отличное", "Нормальное", "Плохое",
                                          "Враждебное"};
@@ -72,8 +72,8 @@ QImage windowPreview(const Library& art, const std::array<PortraitState, 10>& st
 
   for (std::size_t i = 0; i < Portraits.size(); ++i) {
     const Portrait& portrait = Portraits[i];
-    drawKeyed(painter, QRect(portrait.at, portrait.size),
-              art.at("graph/" + portraitFile(portrait, states[i]).toStdString()));
+    DrawKeyed(painter, QRect(portrait.at, portrait.size),
+              art.at("graph/" + PortraitFile(portrait, states[i]).toStdString()));
   }
   painter.drawImage(NamePlaqueAt, art.at("window/builtin/LogoVandrel.bmp"));
   painter.drawImage(MakerPlaqueAt, art.at("window/builtin/LogoPellory.bmp"));
@@ -82,12 +82,12 @@ QImage windowPreview(const Library& art, const std::array<PortraitState, 10>& st
 
 }  // namespace
 
-bool writeContactSheet(const QString& file) {
+bool WriteContactSheet(const QString& file) {
   Library art;
-  for (NamedBitmap& bitmap : allBitmaps()) art.emplace(bitmap.path, std::move(bitmap.image));
+  for (NamedBitmap& bitmap : AllBitmaps()) art.emplace(bitmap.path, std::move(bitmap.image));
 
   QImage sheet(1300, 2020, QImage::Format_RGB32);
-  sheet.fill(SheetColour);
+  sheet.fill(SheetColor);
   QPainter painter(&sheet);
   QFont font("DejaVu Sans");
   font.setPixelSize(12);
@@ -100,10 +100,10 @@ bool writeContactSheet(const QString& file) {
   mixed[2] = PortraitState::Selected;
   mixed[7] = PortraitState::Selected;
   mixed[9] = PortraitState::Hover;
-  painter.drawImage(20, 30, windowPreview(art, calm));
-  label(painter, {20, 20}, "Window, every portrait calm");
-  painter.drawImage(600, 30, windowPreview(art, mixed));
-  label(painter, {600, 20}, "Window: Human and Trader chosen, Peleng and Pirate under the mouse");
+  painter.drawImage(20, 30, WindowPreview(art, calm));
+  Label(painter, {20, 20}, "Window, every portrait calm");
+  painter.drawImage(600, 30, WindowPreview(art, mixed));
+  Label(painter, {600, 20}, "Window: Human and Trader chosen, Peleng and Pirate under the mouse");
 
   // Portraits enlarged twice, three states side by side, two portraits per row.
   int index = 0;
@@ -113,10 +113,10 @@ bool writeContactSheet(const QString& file) {
     int x = x0;
     for (const PortraitState state :
          {PortraitState::Normal, PortraitState::Hover, PortraitState::Selected}) {
-      const QString name = portraitFile(portrait, state);
-      drawKeyed(painter, QRect(QPoint(x, y0 + 16), portrait.size * 2),
+      const QString name = PortraitFile(portrait, state);
+      DrawKeyed(painter, QRect(QPoint(x, y0 + 16), portrait.size * 2),
                 art.at("graph/" + name.toStdString()));
-      label(painter, {x, y0 + 10},
+      Label(painter, {x, y0 + 10},
             name + QString(" %1x%2").arg(portrait.size.width()).arg(portrait.size.height()));
       x += 200;
     }
@@ -124,13 +124,13 @@ bool writeContactSheet(const QString& file) {
   }
 
   const int y1 = 1490;
-  drawKeyed(painter, QRect(QPoint(20, y1 + 10), BackgroundSize), art.at("graph/vandrel.bmp"));
-  label(painter, {20, y1}, "vandrel.bmp 505x497");
+  DrawKeyed(painter, QRect(QPoint(20, y1 + 10), BackgroundSize), art.at("graph/vandrel.bmp"));
+  Label(painter, {20, y1}, "vandrel.bmp 505x497");
   const auto builtin = [&](const char* name, QPoint at, bool keyed) {
     const QImage& image = art.at(std::string("window/builtin/") + name);
     const QRect target(at + QPoint(0, 10), image.size() * 2);
-    keyed ? drawKeyed(painter, target, image) : painter.drawImage(target, image);
-    label(painter, at, QString(name) + " (x2)");
+    keyed ? DrawKeyed(painter, target, image) : painter.drawImage(target, image);
+    Label(painter, at, QString(name) + " (x2)");
   };
   builtin("TrubaHor.bmp", {560, y1}, false);
   builtin("LogoVandrel.bmp", {560, y1 + 60}, false);
@@ -140,10 +140,10 @@ bool writeContactSheet(const QString& file) {
 
   int iconX = 840;
   for (const int size : IconSizes) {
-    const QImage icon = renderIcon(size);
+    const QImage icon = RenderIcon(size);
     painter.drawImage(QPoint(iconX, y1 + 150), icon);
     painter.drawImage(QRect(QPoint(iconX, y1 + 210), icon.size() * 4), icon);
-    label(painter, {iconX, y1 + 140}, QString("icon %1").arg(size));
+    Label(painter, {iconX, y1 + 140}, QString("icon %1").arg(size));
     iconX += size * 4 + 20;
   }
   painter.end();

@@ -7,6 +7,6 @@
 namespace artgen {
 
 // Needs a QGuiApplication, for the labels' font.
-bool writeContactSheet(const QString& file);
+bool WriteContactSheet(const QString& file);
 
 }  // namespace artgen

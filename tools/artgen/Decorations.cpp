@@ -17,37 +17,37 @@ namespace artgen {
 
 namespace {
 
-QImage blank(QSize size) {
+QImage Blank(QSize size) {
   QImage image(size, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   return image;
 }
 
-void bolt(QPainter& painter, QPointF centre, qreal radius) {
-  painter.fillPath(ellipse(centre, radius, radius), QColor(10, 14, 22));
+void Bolt(QPainter& painter, QPointF centre, qreal radius) {
+  painter.fillPath(Ellipse(centre, radius, radius), QColor(10, 14, 22));
   painter.fillPath(
-      ellipse(centre - QPointF(0.3, 0.3), radius - 0.6, radius - 0.6),
-      metalShine(centre - QPointF(radius, radius), centre + QPointF(radius, radius), Metal::Grey));
+      Ellipse(centre - QPointF(0.3, 0.3), radius - 0.6, radius - 0.6),
+      MetalShine(centre - QPointF(radius, radius), centre + QPointF(radius, radius), Metal::Grey));
 }
 
 // A collar around a pipe: a band of darker metal with a bright edge.
-void horizontalBand(QPainter& painter, qreal x, qreal width, qreal height, Metal metal) {
+void HorizontalBand(QPainter& painter, qreal x, qreal width, qreal height, Metal metal) {
   const QRectF band(x, 0, width, height);
-  painter.fillRect(band, metalShine(QPointF(0, 0), QPointF(0, height), metal));
+  painter.fillRect(band, MetalShine(QPointF(0, 0), QPointF(0, height), metal));
   painter.fillRect(QRectF(x, 0, 1, height), QColor(8, 12, 22, 200));
   painter.fillRect(QRectF(x + width - 1, 0, 1, height), QColor(8, 12, 22, 200));
 }
 
-void verticalBand(QPainter& painter, qreal y, qreal left, qreal right, qreal height, Metal metal) {
+void VerticalBand(QPainter& painter, qreal y, qreal left, qreal right, qreal height, Metal metal) {
   const QRectF band(left, y, right - left, height);
-  painter.fillRect(band, metalShine(QPointF(left, 0), QPointF(right, 0), metal));
+  painter.fillRect(band, MetalShine(QPointF(left, 0), QPointF(right, 0), metal));
   painter.fillRect(QRectF(left, y, right - left, 1), QColor(8, 12, 22, 200));
   painter.fillRect(QRectF(left, y + height - 1, right - left, 1), QColor(8, 12, 22, 200));
 }
 
 // The name plate's pipe socket faces `pipeSide` (+1 right, -1 left); the vertical pipe
 // leaves it from below at `dropX`.
-QImage renderPlaque(std::string_view text, int pipeSide, qreal dropX, const QColor& ink) {
+QImage RenderPlaque(std::string_view text, int pipeSide, qreal dropX, const QColor& ink) {
   const QSize size = PlaqueSize;
   QImage image(size, QImage::Format_ARGB32_Premultiplied);
   image.fill(QColor(0, 0, 0));
@@ -58,17 +58,17 @@ QImage renderPlaque(std::string_view text, int pipeSide, qreal dropX, const QCol
   const qreal h = size.height();
   const qreal socketX = pipeSide > 0 ? w - 9 : 0;
   painter.fillRect(QRectF(socketX, 3, 9, 16),
-                   metalShine(QPointF(0, 3), QPointF(0, 19), Metal::Grey));
+                   MetalShine(QPointF(0, 3), QPointF(0, 19), Metal::Grey));
 
   const QRectF plate(pipeSide > 0 ? 0.5 : 7.5, 0.5, w - 8, h - 1);
   QPainterPath body;
   body.addRoundedRect(plate, 4, 4);
-  painter.fillPath(body, metalShine(plate.topLeft(), plate.bottomLeft(), Metal::Blue));
+  painter.fillPath(body, MetalShine(plate.topLeft(), plate.bottomLeft(), Metal::Blue));
   painter.strokePath(body, QPen(QColor(6, 10, 20), 1.0));
   painter.setPen(QPen(QColor(150, 196, 240, 150), 1.0));
   painter.drawLine(QPointF(plate.left() + 4, 1.5), QPointF(plate.right() - 4, 1.5));
 
-  verticalBand(painter, h - 3, dropX + 2, dropX + 17, 3, Metal::Grey);
+  VerticalBand(painter, h - 3, dropX + 2, dropX + 17, 3, Metal::Grey);
 
   const QRectF window = plate.adjusted(13, 3.5, -13, -3.5);
   QPainterPath recess;
@@ -83,14 +83,14 @@ QImage renderPlaque(std::string_view text, int pipeSide, qreal dropX, const QCol
                    QPointF(window.right() - 2, window.bottom() + 0.5));
 
   for (const qreal x : {plate.left() + 6.5, plate.right() - 6.5})
-    bolt(painter, QPointF(x, h / 2), 2.6);
+    Bolt(painter, QPointF(x, h / 2), 2.6);
 
-  QPainterPath letters = letterStrokes(text, 1.45);
+  QPainterPath letters = LetterStrokes(text, 1.45);
   const QPointF offset = window.center() - letters.boundingRect().center();
   letters.translate(std::round(offset.x()) + 0.5, std::round(offset.y()) + 0.5);
   // Round and bevelled joins: the N's sharp corners would otherwise grow miter spikes.
   painter.strokePath(letters,
-                     QPen(withAlpha(ink, 70), 3.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                     QPen(WithAlpha(ink, 70), 3.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   painter.strokePath(letters, QPen(ink, 1.5, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
   painter.end();
   return image.convertToFormat(QImage::Format_RGB32);
@@ -98,7 +98,7 @@ QImage renderPlaque(std::string_view text, int pipeSide, qreal dropX, const QCol
 
 }  // namespace
 
-QImage renderHorizontalPipe() {
+QImage RenderHorizontalPipe() {
   const QSize size = HorizontalPipeSize;
   const qreal h = size.height();
   QImage image(size, QImage::Format_ARGB32_Premultiplied);
@@ -106,55 +106,55 @@ QImage renderHorizontalPipe() {
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.fillRect(QRectF(0, 1, size.width(), h - 2),
-                   metalShine(QPointF(0, 1), QPointF(0, h - 1), Metal::Blue));
+                   MetalShine(QPointF(0, 1), QPointF(0, h - 1), Metal::Blue));
   // A thin lit conduit runs inside; it shows through slots between the collars.
   for (const qreal x : {24.0, 98.0, 172.0}) {
     painter.fillRect(QRectF(x, 6, 36, 2), QColor(8, 16, 30));
     painter.fillRect(QRectF(x + 1, 6.5, 34, 1), QColor(90, 200, 250, 190));
   }
-  for (const qreal x : {0.0, 226.0}) horizontalBand(painter, x, 6, h, Metal::Grey);
+  for (const qreal x : {0.0, 226.0}) HorizontalBand(painter, x, 6, h, Metal::Grey);
   for (const qreal x : {74.0, 152.0}) {
-    horizontalBand(painter, x, 6, h, Metal::Blue);
-    bolt(painter, QPointF(x + 3, h / 2), 1.6);
+    HorizontalBand(painter, x, 6, h, Metal::Blue);
+    Bolt(painter, QPointF(x + 3, h / 2), 1.6);
   }
   painter.end();
   return image.convertToFormat(QImage::Format_RGB32);
 }
 
-QImage renderLeftPipe() {
+QImage RenderLeftPipe() {
   const QSize size = VerticalPipeSize;
-  QImage image = blank(size);
+  QImage image = Blank(size);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
 
-  painter.fillRect(QRectF(4, 0, 11, 86), metalShine(QPointF(4, 0), QPointF(15, 0), Metal::Blue));
+  painter.fillRect(QRectF(4, 0, 11, 86), MetalShine(QPointF(4, 0), QPointF(15, 0), Metal::Blue));
   painter.fillRect(QRectF(9, 14, 1, 60), QColor(90, 200, 250, 120));
-  verticalBand(painter, 0, 2, 17, 5, Metal::Grey);
-  verticalBand(painter, 40, 3, 16, 5, Metal::Blue);
+  VerticalBand(painter, 0, 2, 17, 5, Metal::Grey);
+  VerticalBand(painter, 40, 3, 16, 5, Metal::Blue);
   // A valve wheel on the outer side tells left from right.
-  painter.fillPath(ellipse(QPointF(2.6, 60), 2.4, 4.2), QColor(8, 12, 20));
-  painter.fillPath(ellipse(QPointF(2.6, 60), 1.6, 3.4),
-                   metalShine(QPointF(0, 56), QPointF(0, 64), Metal::Grey));
+  painter.fillPath(Ellipse(QPointF(2.6, 60), 2.4, 4.2), QColor(8, 12, 20));
+  painter.fillPath(Ellipse(QPointF(2.6, 60), 1.6, 3.4),
+                   MetalShine(QPointF(0, 56), QPointF(0, 64), Metal::Grey));
 
   // The grey foot: a neck and a bolted base plate.
-  painter.fillRect(QRectF(5, 84, 9, 4), metalShine(QPointF(5, 0), QPointF(14, 0), Metal::Grey));
+  painter.fillRect(QRectF(5, 84, 9, 4), MetalShine(QPointF(5, 0), QPointF(14, 0), Metal::Grey));
   QPainterPath base;
   base.addRoundedRect(QRectF(1, 87.5, 17, 8), 2, 2);
-  painter.fillPath(base, metalShine(QPointF(0, 87.5), QPointF(0, 95.5), Metal::Grey));
+  painter.fillPath(base, MetalShine(QPointF(0, 87.5), QPointF(0, 95.5), Metal::Grey));
   painter.strokePath(base, QPen(QColor(10, 12, 16), 1.0));
-  for (const qreal x : {4.0, 15.0}) bolt(painter, QPointF(x, 91.5), 1.4);
+  for (const qreal x : {4.0, 15.0}) Bolt(painter, QPointF(x, 91.5), 1.4);
   painter.end();
-  return flattenWithKey(image, WhiteKey);
+  return FlattenWithKey(image, WhiteKey);
 }
 
-QImage renderRightPipe() { return renderLeftPipe().mirrored(true, false); }
+QImage RenderRightPipe() { return RenderLeftPipe().mirrored(true, false); }
 
-QImage renderNamePlaque() {
-  return renderPlaque("VANDREL", 1, LeftPipeAt.x() - NamePlaqueAt.x(), QColor(150, 224, 255));
+QImage RenderNamePlaque() {
+  return RenderPlaque("VANDREL", 1, LeftPipeAt.x() - NamePlaqueAt.x(), QColor(150, 224, 255));
 }
 
-QImage renderMakerPlaque() {
-  return renderPlaque("PELLORY", -1, RightPipeAt.x() - MakerPlaqueAt.x(), QColor(212, 222, 236));
+QImage RenderMakerPlaque() {
+  return RenderPlaque("PELLORY", -1, RightPipeAt.x() - MakerPlaqueAt.x(), QColor(212, 222, 236));
 }
 
 }  // namespace artgen

@@ -6,11 +6,11 @@
 
 namespace artgen {
 
-QImage renderHorizontalPipe();
+QImage RenderHorizontalPipe();
 // The left pipe; the right one is its mirror image. Keyed with WhiteKey.
-QImage renderLeftPipe();
-QImage renderRightPipe();
-QImage renderNamePlaque();   // VANDREL
-QImage renderMakerPlaque();  // PELLORY
+QImage RenderLeftPipe();
+QImage RenderRightPipe();
+QImage RenderNamePlaque();   // VANDREL
+QImage RenderMakerPlaque();  // PELLORY
 
 }  // namespace artgen

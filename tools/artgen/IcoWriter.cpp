@@ -9,18 +9,18 @@ namespace {
 constexpr std::uint32_t DirectorySize = 6;
 constexpr std::uint32_t EntrySize = 16;
 
-Bytes encodeEntry(const QImage& image) {
+Bytes EncodeEntry(const QImage& image) {
   const int size = image.width();
   const int maskRowBytes = ((size + 31) / 32) * 4;
   Bytes out;
-  putLe32(out, 40);
-  putLe32(out, static_cast<std::uint32_t>(size));
-  putLe32(out, static_cast<std::uint32_t>(size * 2));  // colour rows plus mask rows
-  putLe16(out, 1);
-  putLe16(out, 32);
-  putLe32(out, 0);
-  putLe32(out, static_cast<std::uint32_t>(size * size * 4 + maskRowBytes * size));
-  for (int i = 0; i < 4; ++i) putLe32(out, 0);
+  PutLe32(out, 40);
+  PutLe32(out, static_cast<std::uint32_t>(size));
+  PutLe32(out, static_cast<std::uint32_t>(size * 2));  // colour rows plus mask rows
+  PutLe16(out, 1);
+  PutLe16(out, 32);
+  PutLe32(out, 0);
+  PutLe32(out, static_cast<std::uint32_t>(size * size * 4 + maskRowBytes * size));
+  for (int i = 0; i < 4; ++i) PutLe32(out, 0);
 
   for (int y = size - 1; y >= 0; --y) {
     for (int x = 0; x < size; ++x) {
@@ -43,23 +43,23 @@ Bytes encodeEntry(const QImage& image) {
 
 }  // namespace
 
-Bytes encodeIco(const std::vector<QImage>& images) {
+Bytes EncodeIco(const std::vector<QImage>& images) {
   Bytes out;
-  putLe16(out, 0);
-  putLe16(out, 1);  // icon, not cursor
-  putLe16(out, static_cast<std::uint32_t>(images.size()));
+  PutLe16(out, 0);
+  PutLe16(out, 1);  // icon, not cursor
+  PutLe16(out, static_cast<std::uint32_t>(images.size()));
 
   std::vector<Bytes> entries;
-  for (const QImage& image : images) entries.push_back(encodeEntry(image));
+  for (const QImage& image : images) entries.push_back(EncodeEntry(image));
 
   auto offset = static_cast<std::uint32_t>(DirectorySize + EntrySize * images.size());
   for (std::size_t i = 0; i < images.size(); ++i) {
     const auto size = static_cast<std::uint8_t>(images[i].width() % 256);
     out.insert(out.end(), {size, size, 0, 0});
-    putLe16(out, 1);
-    putLe16(out, 32);
-    putLe32(out, static_cast<std::uint32_t>(entries[i].size()));
-    putLe32(out, offset);
+    PutLe16(out, 1);
+    PutLe16(out, 32);
+    PutLe32(out, static_cast<std::uint32_t>(entries[i].size()));
+    PutLe32(out, offset);
     offset += static_cast<std::uint32_t>(entries[i].size());
   }
   for (const Bytes& entry : entries) out.insert(out.end(), entry.begin(), entry.end());

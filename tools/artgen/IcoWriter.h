@@ -10,6 +10,6 @@
 namespace artgen {
 
 // Each image becomes a 32-bit DIB entry with its AND mask taken from the alpha channel.
-Bytes encodeIco(const std::vector<QImage>& images);
+Bytes EncodeIco(const std::vector<QImage>& images);
 
 }  // namespace artgen

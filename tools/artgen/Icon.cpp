@@ -12,7 +12,7 @@
 
 namespace artgen {
 
-QImage renderIcon(int size) {
+QImage RenderIcon(int size) {
   QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QPainter painter(&image);
@@ -26,14 +26,14 @@ QImage renderIcon(int size) {
   QRadialGradient field(centre - QPointF(s * 0.1, s * 0.16), radius * 1.2);
   field.setColorAt(0.0, QColor(30, 62, 112));
   field.setColorAt(1.0, QColor(6, 10, 24));
-  painter.fillPath(ellipse(centre, radius, radius), field);
+  painter.fillPath(Ellipse(centre, radius, radius), field);
   if (size >= 32) {
-    painter.strokePath(ellipse(centre, radius * 0.72, radius * 0.3),
+    painter.strokePath(Ellipse(centre, radius * 0.72, radius * 0.3),
                        QPen(QColor(80, 150, 220, 150), s / 32));
   }
   painter.strokePath(
-      ellipse(centre, radius - rim / 2, radius - rim / 2),
-      QPen(QBrush(metalShine(QPointF(s * 0.3, 0), QPointF(s * 0.5, s), Metal::Blue)), rim));
+      Ellipse(centre, radius - rim / 2, radius - rim / 2),
+      QPen(QBrush(MetalShine(QPointF(s * 0.3, 0), QPointF(s * 0.5, s), Metal::Blue)), rim));
 
   QPainterPath chevron(QPointF(s * 0.27, s * 0.3));
   chevron.lineTo(QPointF(s * 0.5, s * 0.74));
@@ -44,11 +44,11 @@ QImage renderIcon(int size) {
   painter.strokePath(
       chevron, QPen(QColor(170, 232, 255), stroke, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
   if (size >= 32) {
-    painter.fillPath(star(QPointF(s * 0.5, s * 0.22), s * 0.08, s * 0.032, 4),
+    painter.fillPath(Star(QPointF(s * 0.5, s * 0.22), s * 0.08, s * 0.032, 4),
                      QColor(255, 236, 170));
   }
   painter.end();
-  return flattenToBinaryAlpha(image);
+  return FlattenToBinaryAlpha(image);
 }
 
 }  // namespace artgen

@@ -8,8 +8,10 @@
 namespace artgen {
 
 inline constexpr std::array<int, 3> IconSizes{16, 32, 48};
+// The desktop's larger launcher icons, PNG only.
+inline constexpr std::array<int, 3> LauncherIconSizes{64, 128, 256};
 
 // Outside the disc the alpha is 0, inside 255; no partial alpha.
-QImage renderIcon(int size);
+QImage RenderIcon(int size);
 
 }  // namespace artgen

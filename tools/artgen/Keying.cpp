@@ -10,7 +10,7 @@ namespace {
 
 constexpr int OpaqueFrom = 128;
 
-QRgb overEdgeShadow(QRgb premultiplied) {
+QRgb OverEdgeShadow(QRgb premultiplied) {
   const int rest = 255 - qAlpha(premultiplied);
   const auto channel = [rest](int value, int shadow) {
     return value + (shadow * rest + 127) / 255;
@@ -20,44 +20,44 @@ QRgb overEdgeShadow(QRgb premultiplied) {
               channel(qBlue(premultiplied), qBlue(EdgeShadow)));
 }
 
-QRgb awayFrom(QRgb key) {
+QRgb AwayFrom(QRgb key) {
   const int red = qRed(key);
   return qRgb(red > 0 ? red - 1 : 1, qGreen(key), qBlue(key));
 }
 
 }  // namespace
 
-QImage flattenWithKey(const QImage& soft, QRgb key) {
+QImage FlattenWithKey(const QImage& soft, QRgb key) {
   const QImage source = soft.convertToFormat(QImage::Format_ARGB32_Premultiplied);
   QImage result(source.size(), QImage::Format_RGB32);
   for (int y = 0; y < source.height(); ++y) {
     for (int x = 0; x < source.width(); ++x) {
       const QRgb pixel = source.pixel(x, y);
-      QRgb colour = key;
+      QRgb color = key;
       if (qAlpha(pixel) >= OpaqueFrom) {
-        colour = overEdgeShadow(pixel);
-        if (colour == key) colour = awayFrom(key);
+        color = OverEdgeShadow(pixel);
+        if (color == key) color = AwayFrom(key);
       }
-      result.setPixel(x, y, colour);
+      result.setPixel(x, y, color);
     }
   }
   return result;
 }
 
-QImage flattenToBinaryAlpha(const QImage& soft) {
+QImage FlattenToBinaryAlpha(const QImage& soft) {
   const QImage source = soft.convertToFormat(QImage::Format_ARGB32_Premultiplied);
   QImage result(source.size(), QImage::Format_ARGB32);
   for (int y = 0; y < source.height(); ++y) {
     for (int x = 0; x < source.width(); ++x) {
       const QRgb pixel = source.pixel(x, y);
       result.setPixel(x, y,
-                      qAlpha(pixel) >= OpaqueFrom ? overEdgeShadow(pixel) : qRgba(0, 0, 0, 0));
+                      qAlpha(pixel) >= OpaqueFrom ? OverEdgeShadow(pixel) : qRgba(0, 0, 0, 0));
     }
   }
   return result;
 }
 
-QImage withKeyRemoved(const QImage& keyed) {
+QImage WithKeyRemoved(const QImage& keyed) {
   const QRgb key = keyed.pixel(0, keyed.height() - 1);
   QImage result = keyed.convertToFormat(QImage::Format_ARGB32);
   for (int y = 0; y < result.height(); ++y) {

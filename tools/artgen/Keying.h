@@ -8,12 +8,12 @@ namespace artgen {
 
 // Pixels at least half covered become opaque, blended over EdgeShadow; the rest take `key`.
 // An opaque pixel that happens to equal the key is shifted to a neighbouring colour.
-QImage flattenWithKey(const QImage& soft, QRgb key);
+QImage FlattenWithKey(const QImage& soft, QRgb key);
 
 // The same, for the icon: a 1-bit clean alpha channel instead of a key colour.
-QImage flattenToBinaryAlpha(const QImage& soft);
+QImage FlattenToBinaryAlpha(const QImage& soft);
 
 // What the program shows: the bottom-left colour made transparent.
-QImage withKeyRemoved(const QImage& keyed);
+QImage WithKeyRemoved(const QImage& keyed);
 
 }  // namespace artgen

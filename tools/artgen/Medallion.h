@@ -18,10 +18,10 @@ enum class FrameShape { Round, Plate };
 using ArtFunction = void (*)(QPainter&);
 
 // The outline of a frame of `shape` filling `rect`.
-QPainterPath frameOutline(FrameShape shape, const QRectF& rect);
+QPainterPath FrameOutline(FrameShape shape, const QRectF& rect);
 
 // The finished portrait, keyed with MagentaKey outside the frame.
-QImage renderMedallion(QSize size, FrameShape shape, QColor tint, ArtFunction art,
+QImage RenderMedallion(QSize size, FrameShape shape, QColor tint, ArtFunction art,
                        PortraitState state);
 
 }  // namespace artgen

@@ -10,10 +10,10 @@ namespace artgen {
 namespace {
 
 struct MetalStops {
-  std::array<QRgb, 5> colours;  // at 0, 0.22, 0.45, 0.8, 1
+  std::array<QRgb, 5> colors;  // at 0, 0.22, 0.45, 0.8, 1
 };
 
-constexpr MetalStops stopsOf(Metal metal) {
+constexpr MetalStops StopsOf(Metal metal) {
   switch (metal) {
     case Metal::Blue:
       return {{qRgb(14, 26, 50), qRgb(104, 150, 204), qRgb(52, 88, 146), qRgb(24, 44, 84),
@@ -36,35 +36,34 @@ constexpr MetalStops stopsOf(Metal metal) {
 
 }  // namespace
 
-QLinearGradient metalShine(QPointF from, QPointF to, Metal metal) {
+QLinearGradient MetalShine(QPointF from, QPointF to, Metal metal) {
   constexpr std::array<qreal, 5> positions{0.0, 0.22, 0.45, 0.8, 1.0};
-  const MetalStops stops = stopsOf(metal);
+  const MetalStops stops = StopsOf(metal);
   QLinearGradient gradient(from, to);
   for (std::size_t i = 0; i < positions.size(); ++i) {
-    gradient.setColorAt(positions[i], QColor::fromRgb(stops.colours[i]));
+    gradient.setColorAt(positions[i], QColor::fromRgb(stops.colors[i]));
   }
   return gradient;
 }
 
-QRadialGradient glow(QPointF centre, qreal radius, const QColor& colour) {
+QRadialGradient Glow(QPointF centre, qreal radius, const QColor& color) {
   QRadialGradient gradient(centre, radius);
-  gradient.setColorAt(0.0, colour);
-  gradient.setColorAt(0.5, withAlpha(colour, colour.alpha() / 3));
-  gradient.setColorAt(1.0, withAlpha(colour, 0));
+  gradient.setColorAt(0.0, color);
+  gradient.setColorAt(0.5, WithAlpha(color, color.alpha() / 3));
+  gradient.setColorAt(1.0, WithAlpha(color, 0));
   return gradient;
 }
 
-QColor scaled(const QColor& colour, qreal factor) {
+QColor Scaled(const QColor& color, qreal factor) {
   const auto channel = [factor](int value) {
     return std::clamp(static_cast<int>(value * factor + 0.5), 0, 255);
   };
-  return QColor(channel(colour.red()), channel(colour.green()), channel(colour.blue()),
-                colour.alpha());
+  return QColor(channel(color.red()), channel(color.green()), channel(color.blue()), color.alpha());
 }
 
-QColor withAlpha(QColor colour, int alpha) {
-  colour.setAlpha(alpha);
-  return colour;
+QColor WithAlpha(QColor color, int alpha) {
+  color.setAlpha(alpha);
+  return color;
 }
 
 }  // namespace artgen

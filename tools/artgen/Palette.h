@@ -18,12 +18,12 @@ inline constexpr QRgb EdgeShadow = qRgb(5, 8, 16);
 enum class Metal { Blue, LitBlue, Gold, Grey, Steel };
 
 // A cylinder-like shine across the band from `from` to `to`: dark rim, bright streak, dark rim.
-QLinearGradient metalShine(QPointF from, QPointF to, Metal metal);
+QLinearGradient MetalShine(QPointF from, QPointF to, Metal metal);
 
 // A soft glow of `colour` fading out at `radius`.
-QRadialGradient glow(QPointF centre, qreal radius, const QColor& colour);
+QRadialGradient Glow(QPointF centre, qreal radius, const QColor& color);
 
-QColor scaled(const QColor& colour, qreal factor);
-QColor withAlpha(QColor colour, int alpha);
+QColor Scaled(const QColor& color, qreal factor);
+QColor WithAlpha(QColor color, int alpha);
 
 }  // namespace artgen

@@ -20,13 +20,13 @@ constexpr std::array<std::uint32_t, 256> CrcTable = [] {
   return table;
 }();
 
-std::uint32_t crc32(const std::uint8_t* data, std::size_t size) {
+std::uint32_t Crc32(const std::uint8_t* data, std::size_t size) {
   std::uint32_t c = 0xFFFFFFFFu;
   for (std::size_t i = 0; i < size; ++i) c = CrcTable[(c ^ data[i]) & 0xFFu] ^ (c >> 8);
   return c ^ 0xFFFFFFFFu;
 }
 
-std::uint32_t adler32(const Bytes& data) {
+std::uint32_t Adler32(const Bytes& data) {
   std::uint32_t a = 1, b = 0;
   for (const std::uint8_t byte : data) {
     a = (a + byte) % 65521u;
@@ -35,15 +35,15 @@ std::uint32_t adler32(const Bytes& data) {
   return (b << 16) | a;
 }
 
-void putChunk(Bytes& out, std::string_view type, const Bytes& data) {
-  putBe32(out, static_cast<std::uint32_t>(data.size()));
+void PutChunk(Bytes& out, std::string_view type, const Bytes& data) {
+  PutBe32(out, static_cast<std::uint32_t>(data.size()));
   const std::size_t typeStart = out.size();
   out.insert(out.end(), type.begin(), type.end());
   out.insert(out.end(), data.begin(), data.end());
-  putBe32(out, crc32(out.data() + typeStart, out.size() - typeStart));
+  PutBe32(out, Crc32(out.data() + typeStart, out.size() - typeStart));
 }
 
-Bytes storedZlib(const Bytes& raw) {
+Bytes StoredZlib(const Bytes& raw) {
   constexpr std::size_t MaxBlock = 65535;
   Bytes out{0x78, 0x01};
   std::size_t offset = 0;
@@ -51,22 +51,22 @@ Bytes storedZlib(const Bytes& raw) {
     const std::size_t length = std::min(MaxBlock, raw.size() - offset);
     const bool last = offset + length == raw.size();
     out.push_back(last ? 1 : 0);
-    putLe16(out, static_cast<std::uint32_t>(length));
-    putLe16(out, static_cast<std::uint32_t>(~length & 0xFFFFu));
+    PutLe16(out, static_cast<std::uint32_t>(length));
+    PutLe16(out, static_cast<std::uint32_t>(~length & 0xFFFFu));
     const auto begin = raw.begin() + static_cast<std::ptrdiff_t>(offset);
     out.insert(out.end(), begin, begin + static_cast<std::ptrdiff_t>(length));
     offset += length;
   } while (offset < raw.size());
-  putBe32(out, adler32(raw));
+  PutBe32(out, Adler32(raw));
   return out;
 }
 
 }  // namespace
 
-Bytes encodePng(const QImage& image) {
+Bytes EncodePng(const QImage& image) {
   Bytes header;
-  putBe32(header, static_cast<std::uint32_t>(image.width()));
-  putBe32(header, static_cast<std::uint32_t>(image.height()));
+  PutBe32(header, static_cast<std::uint32_t>(image.width()));
+  PutBe32(header, static_cast<std::uint32_t>(image.height()));
   header.insert(header.end(), {8, 6, 0, 0, 0});
 
   Bytes raw;
@@ -82,9 +82,9 @@ Bytes encodePng(const QImage& image) {
   }
 
   Bytes out{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  putChunk(out, "IHDR", header);
-  putChunk(out, "IDAT", storedZlib(raw));
-  putChunk(out, "IEND", {});
+  PutChunk(out, "IHDR", header);
+  PutChunk(out, "IDAT", StoredZlib(raw));
+  PutChunk(out, "IEND", {});
   return out;
 }
 

@@ -9,6 +9,6 @@
 
 namespace artgen {
 
-Bytes encodePng(const QImage& image);
+Bytes EncodePng(const QImage& image);
 
 }  // namespace artgen

@@ -24,6 +24,6 @@ struct Portrait {
 // Races first (upper arc, left to right), then professions (lower arc, left to right).
 extern const std::array<Portrait, 10> Portraits;
 
-QImage renderPortrait(const Portrait& portrait, PortraitState state);
+QImage RenderPortrait(const Portrait& portrait, PortraitState state);
 
 }  // namespace artgen

@@ -6,10 +6,10 @@
 
 namespace artgen {
 
-void drawWarrior(QPainter& painter);
-void drawMercenary(QPainter& painter);
-void drawTrader(QPainter& painter);
-void drawKorsar(QPainter& painter);
-void drawPirate(QPainter& painter);
+void DrawWarrior(QPainter& painter);
+void DrawMercenary(QPainter& painter);
+void DrawTrader(QPainter& painter);
+void DrawKorsar(QPainter& painter);
+void DrawPirate(QPainter& painter);
 
 }  // namespace artgen

@@ -6,10 +6,10 @@
 
 namespace artgen {
 
-void drawMalok(QPainter& painter);
-void drawPeleng(QPainter& painter);
-void drawHuman(QPainter& painter);
-void drawFeyan(QPainter& painter);
-void drawGaal(QPainter& painter);
+void DrawMalok(QPainter& painter);
+void DrawPeleng(QPainter& painter);
+void DrawHuman(QPainter& painter);
+void DrawFeyan(QPainter& painter);
+void DrawGaal(QPainter& painter);
 
 }  // namespace artgen

@@ -8,21 +8,21 @@
 
 namespace artgen {
 
-QPainterPath polygon(std::initializer_list<QPointF> points) {
+QPainterPath Polygon(std::initializer_list<QPointF> points) {
   QPainterPath path;
   path.addPolygon(QPolygonF(QList<QPointF>(points)));
   path.closeSubpath();
   return path;
 }
 
-QPainterPath ellipse(QPointF centre, qreal rx, qreal ry) {
+QPainterPath Ellipse(QPointF centre, qreal rx, qreal ry) {
   QPainterPath path;
   path.addEllipse(centre, rx, ry);
   return path;
 }
 
-QPainterPath chamfered(const QRectF& r, qreal cut) {
-  return polygon({{r.left() + cut, r.top()},
+QPainterPath Chamfered(const QRectF& r, qreal cut) {
+  return Polygon({{r.left() + cut, r.top()},
                   {r.right() - cut, r.top()},
                   {r.right(), r.top() + cut},
                   {r.right(), r.bottom() - cut},
@@ -32,7 +32,7 @@ QPainterPath chamfered(const QRectF& r, qreal cut) {
                   {r.left(), r.top() + cut}});
 }
 
-QPainterPath star(QPointF centre, qreal outer, qreal inner, int points) {
+QPainterPath Star(QPointF centre, qreal outer, qreal inner, int points) {
   QPolygonF corners;
   for (int i = 0; i < points * 2; ++i) {
     const qreal angle = std::numbers::pi * i / points - std::numbers::pi / 2;

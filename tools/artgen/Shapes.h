@@ -9,10 +9,10 @@
 
 namespace artgen {
 
-QPainterPath polygon(std::initializer_list<QPointF> points);
-QPainterPath ellipse(QPointF centre, qreal rx, qreal ry);
+QPainterPath Polygon(std::initializer_list<QPointF> points);
+QPainterPath Ellipse(QPointF centre, qreal rx, qreal ry);
 // A rectangle with its four corners cut off at 45 degrees.
-QPainterPath chamfered(const QRectF& rect, qreal cut);
-QPainterPath star(QPointF centre, qreal outer, qreal inner, int points = 5);
+QPainterPath Chamfered(const QRectF& rect, qreal cut);
+QPainterPath Star(QPointF centre, qreal outer, qreal inner, int points = 5);
 
 }  // namespace artgen

@@ -16,7 +16,7 @@ struct Letter {
   std::vector<Stroke> strokes;
 };
 
-const std::array<Letter, 10>& alphabet() {
+const std::array<Letter, 10>& Alphabet() {
   static const std::array<Letter, 10> letters = {{
       {'A', {{{0, 6}, {0, 1.5}, {1.5, 0}, {2.5, 0}, {4, 1.5}, {4, 6}}, {{0, 3.6}, {4, 3.6}}}},
       {'D', {{{0, 0}, {2.6, 0}, {4, 1.4}, {4, 4.6}, {2.6, 6}, {0, 6}, {0, 0}}}},
@@ -45,11 +45,11 @@ constexpr qreal Advance = 6.0;
 
 }  // namespace
 
-QPainterPath letterStrokes(std::string_view text, qreal unit) {
+QPainterPath LetterStrokes(std::string_view text, qreal unit) {
   QPainterPath path;
   qreal x = 0;
   for (const char c : text) {
-    for (const Letter& letter : alphabet()) {
+    for (const Letter& letter : Alphabet()) {
       if (letter.name != c) continue;
       for (const Stroke& stroke : letter.strokes) {
         path.moveTo((stroke.front() + QPointF(x, 0)) * unit);

@@ -9,6 +9,6 @@ namespace artgen {
 
 // The centre lines of `text` (capitals of VANDREL and PELLORY), with letters 6 units
 // tall and the first one starting at the origin. Stroke the path to draw the letters.
-QPainterPath letterStrokes(std::string_view text, qreal unit);
+QPainterPath LetterStrokes(std::string_view text, qreal unit);
 
 }  // namespace artgen

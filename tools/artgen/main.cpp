@@ -13,9 +13,9 @@ int main(int argc, char** argv) {
     // Only the sheet's labels need fonts, and with them an application object.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     const QGuiApplication app(argc, argv);
-    return artgen::writeContactSheet(argv[2]) ? 0 : 1;
+    return artgen::WriteContactSheet(argv[2]) ? 0 : 1;
   }
-  if (argc == 2) return artgen::writeArtwork(argv[1]) ? 0 : 1;
+  if (argc == 2) return artgen::WriteArtwork(argv[1]) ? 0 : 1;
   std::cerr << "usage: artgen <output-root>\n       artgen --contact-sheet <file.png>\n";
   return 2;
 }

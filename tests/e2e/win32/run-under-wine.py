@@ -76,7 +76,7 @@ class Program:
 
     def window(self, title):
         """The visible window of exactly that title, or None (xdotool ignores case)."""
-        for window in self.desktop.tool("search", "--onlyvisible", "--name", f"^{title}$"):
+        for window in self.desktop.session.visible_windows(title):
             if self.desktop.tool("getwindowname", window) == [title]:
                 return window
         return None

@@ -87,7 +87,7 @@ class PictureLoading : public ::testing::Test {
 
 class PictureFormats : public PictureLoading, public ::testing::WithParamInterface<Sample> {};
 
-TEST_P(PictureFormats, LoadWithTheirPixelsAndTransparentColour) {
+TEST_P(PictureFormats, LoadWithTheirPixelsAndTransparentColor) {
   const Sample& sample = GetParam();
   WriteFile(path_, sample.file);
   image_.LoadFromFile(path_);
@@ -156,20 +156,20 @@ const Hostile HostileFiles[] = {
      ShownIn("caf\\xE9")},
     {"Empty", Writes({}), RefusedBy::Check},
     {"OneByte", Writes({'B'}), RefusedBy::Check},
-    {"WrongMagic", Writes(Patched(FileOf(TrueColour), 0, {'M', 'B'})), RefusedBy::Check},
-    {"TruncatedHeader", Writes(Cut(FileOf(TrueColour), 30)), RefusedBy::Check},
+    {"WrongMagic", Writes(Patched(FileOf(TrueColor), 0, {'M', 'B'})), RefusedBy::Check},
+    {"TruncatedHeader", Writes(Cut(FileOf(TrueColor), 30)), RefusedBy::Check},
     {"Declares65535By65535",
-     Writes(Patched(FileOf(TrueColour), 18, {0xFF, 0xFF, 0, 0, 0xFF, 0xFF, 0, 0})),
+     Writes(Patched(FileOf(TrueColor), 18, {0xFF, 0xFF, 0, 0, 0xFF, 0xFF, 0, 0})),
      RefusedBy::Check},
     {"HugeSparseFile",
      [](const fs::path& path) {
-       WriteFile(path, FileOf(TrueColour));
+       WriteFile(path, FileOf(TrueColor));
        fs::resize_file(path, HugeFileBytes);
      },
      RefusedBy::Check},
     {"PaletteRunningIntoThePixels", Writes(Patched(FileOf(Indexed), 46, {0})), RefusedBy::Check},
     // Qt's reader takes each of these and makes up the pixels the file lacks.
-    {"TruncatedPixels", Writes(Cut(FileOf(TrueColour), FileOf(TrueColour).size() - 1)),
+    {"TruncatedPixels", Writes(Cut(FileOf(TrueColor), FileOf(TrueColor).size() - 1)),
      RefusedBy::Check},
     {"TruncatedRunLengths", Writes(Rle8File(Cut(Rle8Stream, 8))), RefusedBy::Check},
     // The last row's pixels add up, but three literal pixels have two bytes.
@@ -180,9 +180,9 @@ const Hostile HostileFiles[] = {
      RefusedBy::Check},
     {"RunLengthsEndingInHalfARun", Writes(Rle8File({0, 3, 3, 0, 1, 0, 0, 0, 3, 2, 5})),
      RefusedBy::Check},
-    {"BitFieldMasksMissing", Writes(Patched(FileOf(WithBits(TrueColour, 32)), 30, {3})),
+    {"BitFieldMasksMissing", Writes(Patched(FileOf(WithBits(TrueColor, 32)), 30, {3})),
      RefusedBy::Check},
-    {"TwoColourPlanes", Writes(Patched(FileOf(TrueColour), 26, {2})), RefusedBy::Decoder},
+    {"TwoColourPlanes", Writes(Patched(FileOf(TrueColor), 26, {2})), RefusedBy::Decoder},
 };
 
 class HostilePictureFiles : public PictureLoading, public ::testing::WithParamInterface<Hostile> {};
@@ -237,7 +237,7 @@ const Keying Keyings[] = {
 
 class KeyedTransparency : public PictureLoading, public ::testing::WithParamInterface<Keying> {};
 
-TEST_P(KeyedTransparency, ClearsOnlyTheTransparentColour) {
+TEST_P(KeyedTransparency, ClearsOnlyTheTransparentColor) {
   WriteFile(path_, FileOf(GetParam().bitmap));
   transparentImage_.LoadFromFile(path_);
   EXPECT_EQ(PixelsOf(transparentImage_), GetParam().pixels);
@@ -265,10 +265,10 @@ TEST_F(PictureLoading, LoadsInAWorkingFolderDeeperThanPathMax) {
   }
   ASSERT_GT(fs::current_path().string().size(), std::size_t{PATH_MAX});
   fs::create_directory("graph");
-  WriteFile(path_, FileOf(TrueColour));
+  WriteFile(path_, FileOf(TrueColor));
 
   EXPECT_NO_THROW(image_.LoadFromFile(path_));
-  EXPECT_EQ(PixelsOf(image_), SeenPixels(TrueColour));
+  EXPECT_EQ(PixelsOf(image_), SeenPixels(TrueColor));
 
   // Deepest first: removing the tree from the top would need the long paths.
   fs::remove(path_);

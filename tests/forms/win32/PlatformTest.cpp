@@ -153,17 +153,17 @@ void Decoding() {
   }
 
   // 16 bits in 5-6-5: red, white / blue, green, each exact in five or six bits.
-  const Bitmap highColour = {.width = 2,
-                             .height = 2,
-                             .bitCount = 16,
-                             .masks = {0xF800, 0x07E0, 0x001F},
-                             .values = {Red, White, Blue, Green}};
+  const Bitmap highColor = {.width = 2,
+                            .height = 2,
+                            .bitCount = 16,
+                            .masks = {0xF800, 0x07E0, 0x001F},
+                            .values = {Red, White, Blue, Green}};
   const Bytes pixels = {0x1F, 0x00, 0xE0, 0x07, 0x00, 0xF8, 0xFF, 0xFF};  // bottom row first
   TPicture picture;
   const std::string failure = FailureOf(
-      [&] { picture = forms::DecodeBitmap(FileOf(highColour, pixels, bitmap_writer::BitFields)); });
+      [&] { picture = forms::DecodeBitmap(FileOf(highColor, pixels, bitmap_writer::BitFields)); });
   Expect(failure.empty() &&
-             Pixels(picture.Pixels().begin(), picture.Pixels().end()) == SeenPixels(highColour),
+             Pixels(picture.Pixels().begin(), picture.Pixels().end()) == SeenPixels(highColor),
          "decodes 16 bits with 5-6-5 masks" + (failure.empty() ? "" : ": " + failure));
 }
 
@@ -226,8 +226,8 @@ void Canvas() {
        "FFFFFF"},
   };
   for (const Case& c : cases) {
-    const forms::win32::TDibSection target(6, 4);
-    forms::win32::TFontCache fonts;
+    const forms::win32::DibSection target(6, 4);
+    forms::win32::FontCache fonts;
     forms::win32::Win32Canvas(target, fonts, {0, 0, 6, 4})
         .Fill({0, 0, 6, 4}, forms::SystemColor::ThreeDLight);
     forms::win32::Win32Canvas(target, fonts, c.area).Draw({1, 1}, picture, c.clip);

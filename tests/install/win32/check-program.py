@@ -65,6 +65,16 @@ def main(exe, source_dir):
     imports = {entry.dll.decode().lower() for entry in pe.DIRECTORY_ENTRY_IMPORT}
     expect(not any(name.startswith(("libstdc++", "libgcc", "libwinpthread")) for name in imports),
            f"needs no DLL of the compiler's ({sorted(imports)})")
+    characteristics = pe.OPTIONAL_HEADER.DllCharacteristics
+    for flag, what in (("IMAGE_DLLCHARACTERISTICS_NX_COMPAT", "data execution prevention"),
+                       ("IMAGE_DLLCHARACTERISTICS_DYNAMIC_BASE", "address space randomisation")):
+        expect(characteristics & pefile.DLL_CHARACTERISTICS[flag], f"{what} ({flag})")
+    expect(hasattr(pe, "DIRECTORY_ENTRY_BASERELOC"), "relocations, so it can be moved")
+    with open(exe, "rb") as program:
+        # The runtime's message when a stack canary is found overwritten.
+        expect(b"stack smashing detected" in program.read(), "a stack protector linked in")
+    expect(pe.FILE_HEADER.TimeDateStamp == 0, "no link time, so two builds are the same bytes "
+           f"({pe.FILE_HEADER.TimeDateStamp})")
 
     fixed = pe.VS_FIXEDFILEINFO[0]
     expect((fixed.FileVersionMS, fixed.FileVersionLS) == (0x00010000, 0x00010001),

@@ -6,24 +6,24 @@
 #include <fstream>
 #include <iterator>
 
-std::filesystem::path sourcePath(const std::string& relative) {
+std::filesystem::path SourcePath(const std::string& relative) {
   return std::filesystem::path(VANDREL_SOURCE_DIR) / relative;
 }
 
-std::vector<std::uint8_t> readBytes(const std::filesystem::path& file) {
+std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-std::uint32_t le16(const std::vector<std::uint8_t>& bytes, std::size_t at) {
+std::uint32_t Le16(const std::vector<std::uint8_t>& bytes, std::size_t at) {
   return static_cast<std::uint32_t>(bytes.at(at) | (bytes.at(at + 1) << 8));
 }
 
-std::uint32_t le32(const std::vector<std::uint8_t>& bytes, std::size_t at) {
-  return le16(bytes, at) | (le16(bytes, at + 2) << 16);
+std::uint32_t Le32(const std::vector<std::uint8_t>& bytes, std::size_t at) {
+  return Le16(bytes, at) | (Le16(bytes, at + 2) << 16);
 }
 
-KeyAreas measureKey(const QImage& image) {
+KeyAreas MeasureKey(const QImage& image) {
   const int width = image.width();
   const int height = image.height();
   const QRgb key = image.pixel(0, height - 1);
@@ -69,7 +69,7 @@ KeyAreas measureKey(const QImage& image) {
   return areas;
 }
 
-SeeThrough compareSeeThrough(const QImage& image, const std::vector<Underlay>& underlays) {
+SeeThrough CompareSeeThrough(const QImage& image, const std::vector<Underlay>& underlays) {
   const int width = image.width();
   const QRect bounds = image.rect();
   std::vector<bool> beneath(static_cast<std::size_t>(width * image.height()), false);
@@ -86,7 +86,7 @@ SeeThrough compareSeeThrough(const QImage& image, const std::vector<Underlay>& u
   }
 
   SeeThrough result;
-  for (const QPoint at : measureKey(image).enclosed) {
+  for (const QPoint at : MeasureKey(image).enclosed) {
     if (!beneath[static_cast<std::size_t>(at.y() * width + at.x())]) result.strays.push_back(at);
   }
   const QRgb key = image.pixel(0, image.height() - 1);

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-std::filesystem::path sourcePath(const std::string& relative);
-std::vector<std::uint8_t> readBytes(const std::filesystem::path& file);
+std::filesystem::path SourcePath(const std::string& relative);
+std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& file);
 
-std::uint32_t le16(const std::vector<std::uint8_t>& bytes, std::size_t at);
-std::uint32_t le32(const std::vector<std::uint8_t>& bytes, std::size_t at);
+std::uint32_t Le16(const std::vector<std::uint8_t>& bytes, std::size_t at);
+std::uint32_t Le32(const std::vector<std::uint8_t>& bytes, std::size_t at);
 
 struct KeyAreas {
   int keyPixels = 0;      // pixels of the bottom-left colour anywhere
@@ -23,7 +23,7 @@ struct KeyAreas {
 };
 
 // Measures where the bottom-left colour occurs in `image`.
-KeyAreas measureKey(const QImage& image);
+KeyAreas MeasureKey(const QImage& image);
 
 // A picture painted beneath a keyed one, at `at` in the keyed one's coordinates. If `keyed`,
 // its own bottom-left colour is see-through; otherwise it is drawn whole.
@@ -40,4 +40,4 @@ struct SeeThrough {
 
 // Where a keyed picture may be see-through inside its shape: exactly over the opaque pixels
 // of the pictures beneath it, so that those show and nothing else does.
-SeeThrough compareSeeThrough(const QImage& image, const std::vector<Underlay>& underlays);
+SeeThrough CompareSeeThrough(const QImage& image, const std::vector<Underlay>& underlays);

@@ -56,7 +56,7 @@ constexpr std::array<PortraitSize, 10> PortraitSizes{{
     {"_pirate", 83, 73},
 }};
 
-std::vector<BitmapCase> allCases() {
+std::vector<BitmapCase> AllCases() {
   std::vector<BitmapCase> cases;
   for (const PortraitSize& portrait : PortraitSizes) {
     for (int state = 1; state <= 3; ++state) {
@@ -78,8 +78,8 @@ std::vector<BitmapCase> allCases() {
 
 void PrintTo(const BitmapCase& file, std::ostream* out) { *out << file.path; }
 
-std::vector<BitmapCase> keyedCases() {
-  std::vector<BitmapCase> cases = allCases();
+std::vector<BitmapCase> KeyedCases() {
+  std::vector<BitmapCase> cases = AllCases();
   std::erase_if(cases, [](const BitmapCase& file) { return !file.keyed; });
   return cases;
 }
@@ -89,75 +89,75 @@ class KeyedBitmapFile : public ::testing::TestWithParam<BitmapCase> {};
 
 TEST_P(BitmapFile, IsAnUncompressed24BitBmpOfItsSize) {
   const BitmapCase& file = GetParam();
-  const std::vector<std::uint8_t> bytes = readBytes(sourcePath(file.path));
+  const std::vector<std::uint8_t> bytes = ReadBytes(SourcePath(file.path));
   ASSERT_GE(bytes.size(), 54u) << file.path;
   const std::uint32_t rowSize = (static_cast<std::uint32_t>(file.width) * 3 + 3) & ~3u;
 
   EXPECT_EQ(bytes[0], 'B');
   EXPECT_EQ(bytes[1], 'M');
-  EXPECT_EQ(le32(bytes, 2), bytes.size());
-  EXPECT_EQ(le32(bytes, 10), 54u);
-  EXPECT_EQ(le32(bytes, 14), 40u);
-  EXPECT_EQ(le32(bytes, 18), static_cast<std::uint32_t>(file.width));
-  EXPECT_EQ(le32(bytes, 22), static_cast<std::uint32_t>(file.height));  // positive: bottom-up
-  EXPECT_EQ(le16(bytes, 26), 1u);
-  EXPECT_EQ(le16(bytes, 28), 24u);
-  EXPECT_EQ(le32(bytes, 30), 0u);  // BI_RGB
-  EXPECT_EQ(le32(bytes, 38), 2835u);
-  EXPECT_EQ(le32(bytes, 42), 2835u);
+  EXPECT_EQ(Le32(bytes, 2), bytes.size());
+  EXPECT_EQ(Le32(bytes, 10), 54u);
+  EXPECT_EQ(Le32(bytes, 14), 40u);
+  EXPECT_EQ(Le32(bytes, 18), static_cast<std::uint32_t>(file.width));
+  EXPECT_EQ(Le32(bytes, 22), static_cast<std::uint32_t>(file.height));  // positive: bottom-up
+  EXPECT_EQ(Le16(bytes, 26), 1u);
+  EXPECT_EQ(Le16(bytes, 28), 24u);
+  EXPECT_EQ(Le32(bytes, 30), 0u);  // BI_RGB
+  EXPECT_EQ(Le32(bytes, 38), 2835u);
+  EXPECT_EQ(Le32(bytes, 42), 2835u);
   EXPECT_EQ(bytes.size(), 54u + rowSize * static_cast<std::uint32_t>(file.height));
 }
 
-QImage loadArt(const std::string& path) {
-  return QImage(QString::fromStdString(sourcePath(path).string()));
+QImage LoadArt(const std::string& path) {
+  return QImage(QString::fromStdString(SourcePath(path).string()));
 }
 
-bool isKeyed(const std::string& path) {
-  for (const BitmapCase& file : allCases())
+bool IsKeyed(const std::string& path) {
+  for (const BitmapCase& file : AllCases())
     if (file.path == path) return file.keyed;
   ADD_FAILURE() << "no such picture: " << path;
   return false;
 }
 
-std::string listed(const std::vector<QPoint>& points) {
+std::string Listed(const std::vector<QPoint>& points) {
   std::string text;
   for (std::size_t i = 0; i < points.size() && i < 8; ++i)
     text += " (" + std::to_string(points[i].x()) + "," + std::to_string(points[i].y()) + ")";
   return points.size() > 8 ? text + " ..." : text;
 }
 
-TEST_P(KeyedBitmapFile, KeyColourOnlySurroundsTheShapeOrOpensOntoWhatLiesBeneath) {
+TEST_P(KeyedBitmapFile, KeyColorOnlySurroundsTheShapeOrOpensOntoWhatLiesBeneath) {
   const BitmapCase& file = GetParam();
-  const QImage image = loadArt(file.path);
+  const QImage image = LoadArt(file.path);
   ASSERT_FALSE(image.isNull()) << file.path;
 
   std::vector<Underlay> underlays;
   for (const BeneathCase& beneath : file.beneath) {
-    underlays.push_back({loadArt(beneath.path), isKeyed(beneath.path), beneath.at});
+    underlays.push_back({LoadArt(beneath.path), IsKeyed(beneath.path), beneath.at});
     ASSERT_FALSE(underlays.back().picture.isNull()) << beneath.path;
   }
-  const SeeThrough seeThrough = compareSeeThrough(image, underlays);
+  const SeeThrough seeThrough = CompareSeeThrough(image, underlays);
   EXPECT_TRUE(seeThrough.strays.empty())
       << seeThrough.strays.size() << " key pixels inside the shape of " << file.path
-      << " over nothing beneath it:" << listed(seeThrough.strays);
+      << " over nothing beneath it:" << Listed(seeThrough.strays);
   EXPECT_TRUE(seeThrough.hidden.empty())
       << file.path << " covers " << seeThrough.hidden.size()
-      << " pixels of what lies beneath it:" << listed(seeThrough.hidden);
+      << " pixels of what lies beneath it:" << Listed(seeThrough.hidden);
 
-  const KeyAreas areas = measureKey(image);
+  const KeyAreas areas = MeasureKey(image);
   EXPECT_GT(areas.opaquePixels, image.width() * image.height() * 4 / 10) << file.path;
   EXPECT_NE(image.pixel(image.width() / 2, image.height() / 2), image.pixel(0, image.height() - 1))
       << "the middle of " << file.path << " is see-through";
 }
 
-std::string caseName(const ::testing::TestParamInfo<BitmapCase>& info) {
+std::string CaseName(const ::testing::TestParamInfo<BitmapCase>& info) {
   std::string name = info.param.path.substr(info.param.path.rfind('/') + 1);
   name = name.substr(0, name.rfind('.'));
   return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(CommittedArt, BitmapFile, ::testing::ValuesIn(allCases()), caseName);
-INSTANTIATE_TEST_SUITE_P(CommittedArt, KeyedBitmapFile, ::testing::ValuesIn(keyedCases()),
-                         caseName);
+INSTANTIATE_TEST_SUITE_P(CommittedArt, BitmapFile, ::testing::ValuesIn(AllCases()), CaseName);
+INSTANTIATE_TEST_SUITE_P(CommittedArt, KeyedBitmapFile, ::testing::ValuesIn(KeyedCases()),
+                         CaseName);
 
 }  // namespace

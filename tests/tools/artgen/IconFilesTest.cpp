@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The program icon: three PNG sizes with clean 1-bit transparency, the same three as keyed
-// bitmaps for the window, and one .ico holding all three.
+// The program icon: three PNG sizes and the launchers' three larger ones with clean 1-bit
+// transparency, the same three as keyed bitmaps for the window, and one .ico holding all three.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -16,7 +16,7 @@ class IconPng : public ::testing::TestWithParam<int> {};
 TEST_P(IconPng, IsSquareOfItsSizeWithBinaryAlpha) {
   const int size = GetParam();
   const QImage icon(QString::fromStdString(
-      sourcePath("app/icons/vandrel-" + std::to_string(size) + ".png").string()));
+      SourcePath("app/icons/vandrel-" + std::to_string(size) + ".png").string()));
   ASSERT_FALSE(icon.isNull());
   EXPECT_EQ(icon.width(), size);
   EXPECT_EQ(icon.height(), size);
@@ -33,15 +33,15 @@ TEST_P(IconPng, IsSquareOfItsSizeWithBinaryAlpha) {
   EXPECT_EQ(qAlpha(icon.pixel(size / 2, size / 2)), 255);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachSize, IconPng, ::testing::Values(16, 32, 48));
+INSTANTIATE_TEST_SUITE_P(EachSize, IconPng, ::testing::Values(16, 32, 48, 64, 128, 256));
 
 class IconBitmap : public ::testing::TestWithParam<int> {};
 
 // Keyed by its bottom-left colour, as the window shows it.
 TEST_P(IconBitmap, ShowsThePngIconOnceKeyed) {
   const std::string name = "app/icons/vandrel-" + std::to_string(GetParam());
-  const QImage png(QString::fromStdString(sourcePath(name + ".png").string()));
-  const QImage bitmap(QString::fromStdString(sourcePath(name + ".bmp").string()));
+  const QImage png(QString::fromStdString(SourcePath(name + ".png").string()));
+  const QImage bitmap(QString::fromStdString(SourcePath(name + ".bmp").string()));
   ASSERT_FALSE(png.isNull());
   ASSERT_FALSE(bitmap.isNull());
   ASSERT_EQ(bitmap.size(), png.size());
@@ -58,11 +58,11 @@ TEST_P(IconBitmap, ShowsThePngIconOnceKeyed) {
 INSTANTIATE_TEST_SUITE_P(EachSize, IconBitmap, ::testing::Values(16, 32, 48));
 
 TEST(IconIco, HoldsThe16_32And48PixelImages) {
-  const std::vector<std::uint8_t> bytes = readBytes(sourcePath("app/icons/vandrel.ico"));
+  const std::vector<std::uint8_t> bytes = ReadBytes(SourcePath("app/icons/vandrel.ico"));
   ASSERT_GE(bytes.size(), 6u);
-  EXPECT_EQ(le16(bytes, 0), 0u);
-  EXPECT_EQ(le16(bytes, 2), 1u);  // an icon, not a cursor
-  ASSERT_EQ(le16(bytes, 4), 3u);
+  EXPECT_EQ(Le16(bytes, 0), 0u);
+  EXPECT_EQ(Le16(bytes, 2), 1u);  // an icon, not a cursor
+  ASSERT_EQ(Le16(bytes, 4), 3u);
 
   std::set<std::uint32_t> sizes;
   for (std::size_t entry = 0; entry < 3; ++entry) {
@@ -70,10 +70,10 @@ TEST(IconIco, HoldsThe16_32And48PixelImages) {
     const std::uint32_t width = bytes.at(at);
     EXPECT_EQ(bytes.at(at + 1), width);
     sizes.insert(width);
-    const std::uint32_t length = le32(bytes, at + 8);
-    const std::uint32_t offset = le32(bytes, at + 12);
+    const std::uint32_t length = Le32(bytes, at + 8);
+    const std::uint32_t offset = Le32(bytes, at + 12);
     ASSERT_LE(offset + length, bytes.size());
-    EXPECT_EQ(le32(bytes, offset + 4), width);  // the image's own header agrees
+    EXPECT_EQ(Le32(bytes, offset + 4), width);  // the image's own header agrees
   }
   EXPECT_EQ(sizes, (std::set<std::uint32_t>{16, 32, 48}));
 }

@@ -11,12 +11,12 @@
 
 namespace {
 
-QImage load(const std::string& stem, int state) {
+QImage Load(const std::string& stem, int state) {
   return QImage(QString::fromStdString(
-      sourcePath("graph/" + stem + "_" + std::to_string(state) + ".bmp").string()));
+      SourcePath("graph/" + stem + "_" + std::to_string(state) + ".bmp").string()));
 }
 
-double meanBrightness(const QImage& image) {
+double MeanBrightness(const QImage& image) {
   const QRgb key = image.pixel(0, image.height() - 1);
   double sum = 0;
   int count = 0;
@@ -32,7 +32,7 @@ double meanBrightness(const QImage& image) {
 }
 
 // The average colour of the frame where it crosses the middle row, from the left.
-QColor frameColour(const QImage& image) {
+QColor FrameColor(const QImage& image) {
   const QRgb key = image.pixel(0, image.height() - 1);
   const int y = image.height() / 2;
   int x = 0;
@@ -51,15 +51,15 @@ QColor frameColour(const QImage& image) {
 class PortraitStates : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(PortraitStates, HoverIsBrighterThanCalm) {
-  const QImage calm = load(GetParam(), 1);
-  const QImage hover = load(GetParam(), 2);
+  const QImage calm = Load(GetParam(), 1);
+  const QImage hover = Load(GetParam(), 2);
   ASSERT_FALSE(calm.isNull() || hover.isNull());
-  EXPECT_GT(meanBrightness(hover), meanBrightness(calm) * 1.15);
+  EXPECT_GT(MeanBrightness(hover), MeanBrightness(calm) * 1.15);
 }
 
 TEST_P(PortraitStates, CalmFrameIsBlueAndSelectedFrameIsGold) {
-  const QColor calm = frameColour(load(GetParam(), 1));
-  const QColor selected = frameColour(load(GetParam(), 3));
+  const QColor calm = FrameColor(Load(GetParam(), 1));
+  const QColor selected = FrameColor(Load(GetParam(), 3));
   EXPECT_GT(calm.blue(), calm.red() + 20) << calm.name().toStdString();
   EXPECT_GT(selected.red(), selected.blue() + 60) << selected.name().toStdString();
   EXPECT_GT(selected.green(), selected.blue() + 30) << selected.name().toStdString();

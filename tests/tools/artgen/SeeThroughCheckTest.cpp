@@ -20,7 +20,7 @@ constexpr QRgb UnderKey = qRgb(255, 255, 255);
 
 // Beneath a 12x8 picture: a 3x2 block drawn whole at (2,2), and a 2x2 keyed piece at (7,3)
 // whose own bottom-left pixel, (7,4) in the picture, is see-through.
-std::vector<Underlay> underlays() {
+std::vector<Underlay> Underlays() {
   QImage block(3, 2, QImage::Format_RGB32);
   block.fill(qRgb(255, 255, 255));  // drawn whole, even where it is white
   QImage piece(2, 2, QImage::Format_RGB32);
@@ -32,12 +32,12 @@ std::vector<Underlay> underlays() {
 const std::vector<QPoint> Windows{{2, 2}, {3, 2}, {4, 2}, {2, 3}, {3, 3},
                                   {4, 3}, {7, 3}, {8, 3}, {8, 4}};
 
-std::vector<QPoint> plus(std::vector<QPoint> points, std::vector<QPoint> more) {
+std::vector<QPoint> Plus(std::vector<QPoint> points, std::vector<QPoint> more) {
   points.insert(points.end(), more.begin(), more.end());
   return points;
 }
 
-std::vector<QPoint> minus(std::vector<QPoint> points, QPoint gone) {
+std::vector<QPoint> Minus(std::vector<QPoint> points, QPoint gone) {
   std::erase(points, gone);
   return points;
 }
@@ -52,24 +52,24 @@ struct CheckCase {
 
 void PrintTo(const CheckCase& check, std::ostream* out) { *out << check.name; }
 
-std::vector<CheckCase> checkCases() {
+std::vector<CheckCase> CheckCases() {
   return {
       {"ExactWindows", Windows, true, {}, {}},
-      {"StrayPixelElsewhere", plus(Windows, {{10, 6}}), true, {{10, 6}}, {}},
-      {"WindowWiderThanWhatIsBeneath", plus(Windows, {{5, 2}}), true, {{5, 2}}, {}},
-      {"WindowOverTheUnderlaysOwnKey", plus(Windows, {{7, 4}}), true, {{7, 4}}, {}},
-      {"UnderlayPartlyCovered", minus(Windows, {3, 3}), true, {}, {{3, 3}}},
-      {"BorderConnectedKeyIsOutside", plus(Windows, {{11, 0}, {11, 1}, {0, 6}}), true, {}, {}},
+      {"StrayPixelElsewhere", Plus(Windows, {{10, 6}}), true, {{10, 6}}, {}},
+      {"WindowWiderThanWhatIsBeneath", Plus(Windows, {{5, 2}}), true, {{5, 2}}, {}},
+      {"WindowOverTheUnderlaysOwnKey", Plus(Windows, {{7, 4}}), true, {{7, 4}}, {}},
+      {"UnderlayPartlyCovered", Minus(Windows, {3, 3}), true, {}, {{3, 3}}},
+      {"BorderConnectedKeyIsOutside", Plus(Windows, {{11, 0}, {11, 1}, {0, 6}}), true, {}, {}},
       {"NothingBeneath", Windows, false, Windows, {}},
   };
 }
 
 class SeeThroughCheck : public ::testing::TestWithParam<CheckCase> {};
 
-bool before(QPoint a, QPoint b) { return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x(); }
+bool Before(QPoint a, QPoint b) { return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x(); }
 
-std::vector<QPoint> sorted(std::vector<QPoint> points) {
-  std::sort(points.begin(), points.end(), before);
+std::vector<QPoint> Sorted(std::vector<QPoint> points) {
+  std::sort(points.begin(), points.end(), Before);
   return points;
 }
 
@@ -81,13 +81,13 @@ TEST_P(SeeThroughCheck, NamesExactlyTheWrongPixels) {
   for (const QPoint at : check.keyPixels) picture.setPixel(at, Key);
 
   const SeeThrough result =
-      compareSeeThrough(picture, check.withUnderlays ? underlays() : std::vector<Underlay>{});
-  EXPECT_EQ(sorted(result.strays), sorted(check.strays));
-  EXPECT_EQ(sorted(result.hidden), sorted(check.hidden));
+      CompareSeeThrough(picture, check.withUnderlays ? Underlays() : std::vector<Underlay>{});
+  EXPECT_EQ(Sorted(result.strays), Sorted(check.strays));
+  EXPECT_EQ(Sorted(result.hidden), Sorted(check.hidden));
 }
 
-std::string caseName(const ::testing::TestParamInfo<CheckCase>& param) { return param.param.name; }
+std::string CaseName(const ::testing::TestParamInfo<CheckCase>& param) { return param.param.name; }
 
-INSTANTIATE_TEST_SUITE_P(MadeUp, SeeThroughCheck, ::testing::ValuesIn(checkCases()), caseName);
+INSTANTIATE_TEST_SUITE_P(MadeUp, SeeThroughCheck, ::testing::ValuesIn(CheckCases()), CaseName);
 
 }  // namespace

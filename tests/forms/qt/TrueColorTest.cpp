@@ -35,7 +35,7 @@ Pixels PixelsOf(const QImage& image) {
   return pixels;
 }
 
-TEST(TrueColour, DecodesAsQtsOwnReader) {
+TEST(TrueColor, DecodesAsQtsOwnReader) {
   for (int width = 1; width <= 5; ++width) {
     for (const bool topDown : {false, true}) {
       for (const bool coreHeader : {false, true}) {
