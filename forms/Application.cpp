@@ -3,6 +3,8 @@
 
 #include <cassert>
 #include <cctype>
+#include <cstdint>
+#include <vector>
 
 #include "forms/BitmapDecoder.h"
 #include "forms/BitmapFile.h"

@@ -2,22 +2,20 @@
 // The application object: it owns the forms, runs the event loop and loads
 // picture files through its front end, and is the one place where a failure
 // that escapes an event handler is caught and shown to the user. Each front
-// end derives from it.
+// end derives from it and implements TFrontEnd (forms/Platform.h).
 #pragma once
 
 #include <concepts>
-#include <cstddef>
-#include <cstdint>
 #include <exception>
 #include <memory>
-#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "forms/Form.h"
 #include "forms/Picture.h"
-#include "forms/PictureFile.h"
+#include "forms/Platform.h"
 
 namespace forms {
 
@@ -27,12 +25,8 @@ std::string TitleFromExecutable(std::string_view executablePath);
 // The message as the error box shows it: with a full stop when its last character sorts after one.
 std::string ErrorBoxText(std::string_view message);
 
-class TApplication {
+class TApplication : public TFrontEnd {
  public:
-  TApplication(const TApplication&) = delete;
-  TApplication& operator=(const TApplication&) = delete;
-  virtual ~TApplication() = default;
-
   const std::string& Title() const { return title_; }
 
   // Makes a form, stores it in `reference`, gives it its window, then runs its
@@ -53,6 +47,17 @@ class TApplication {
   // The default error handler: shows the failure in a modal error box.
   void HandleException(const std::exception& error) noexcept;
 
+  // Runs `action`; what it throws goes to the error handler. Every call into
+  // the forms from an event handler or from a toolkit's frames comes here.
+  template <std::invocable Action>
+  void Guarded(Action&& action) {
+    try {
+      std::forward<Action>(action)();
+    } catch (const std::exception& error) {
+      HandleException(error);
+    }
+  }
+
   // Reads the bitmap file at `path` and decodes it, or throws with a message
   // for the user. The decoder sees only a file that passed CheckBitmapFile;
   // plain 24-bit pixels the library converts itself as it reads them.
@@ -64,14 +69,6 @@ class TApplication {
   // Releases the forms and their windows; a front end calls it before its
   // toolkit goes away.
   void ReleaseForms() { forms_.clear(); }
-
-  virtual std::unique_ptr<TFormHost> MakeHost(TForm& form) = 0;
-  virtual int RunLoop(TForm& mainForm) = 0;
-  virtual void ShowErrorBox(const std::string& title, const std::string& message) = 0;
-  // The front end's file services, as OpenRegularFile and DecodeBitmap in
-  // forms/Platform.h describe them.
-  virtual std::unique_ptr<TPictureFile> OpenPictureFile(const std::string& path) = 0;
-  virtual TPicture DecodePicture(std::span<const std::uint8_t> file) = 0;
 
  private:
   std::string title_;

@@ -14,7 +14,7 @@ namespace forms {
 std::string VisibleText(std::string_view text);
 
 // "Cannot open file "<full path>". <reason>"; the front end that failed to
-// open the file names it in full (FullPath in forms/Platform.h).
+// open the file names it in full (OpenPictureFile in forms/Platform.h).
 std::runtime_error CannotOpenFile(std::string_view fullPath, std::string_view reason);
 
 std::runtime_error InvalidBitmap();

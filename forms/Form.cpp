@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <exception>
 #include <iterator>
 
 #include "forms/Application.h"
@@ -118,12 +117,7 @@ TControl* TForm::ControlAt(Point at) const {
 }
 
 void TForm::Dispatch(const std::function<void()>& handler) const {
-  if (!handler) return;
-  try {
-    handler();
-  } catch (const std::exception& error) {
-    application_.HandleException(error);
-  }
+  if (handler) application_.Guarded(handler);
 }
 
 }  // namespace forms

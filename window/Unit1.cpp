@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "forms/Platform.h"
 #include "window/PictureFiles.h"
 
 TfrmVandrel* frmVandrel = nullptr;
@@ -97,11 +96,11 @@ TfrmVandrel::TfrmVandrel(forms::TApplication& application)
   Icon = "vandrel";
   OnCreate = [this] { VandrelFormCreate(); };
 
-  imgTrubaHor.SetPicture(forms::BuiltInBitmap("TrubaHor"));
-  imgTrubaRight.SetPicture(forms::BuiltInBitmap("TrubaRight"));
-  imgTrubaLeft.SetPicture(forms::BuiltInBitmap("TrubaLeft"));
-  imgVandrel.SetPicture(forms::BuiltInBitmap("LogoVandrel"));
-  imgPellory.SetPicture(forms::BuiltInBitmap("LogoPellory"));
+  imgTrubaHor.SetPicture(Application().BuiltInBitmap("TrubaHor"));
+  imgTrubaRight.SetPicture(Application().BuiltInBitmap("TrubaRight"));
+  imgTrubaLeft.SetPicture(Application().BuiltInBitmap("TrubaLeft"));
+  imgVandrel.SetPicture(Application().BuiltInBitmap("LogoVandrel"));
+  imgPellory.SetPicture(Application().BuiltInBitmap("LogoPellory"));
 
   for (const PortraitBinding& portrait : Portraits) {
     forms::TImage& image = this->*portrait.image;

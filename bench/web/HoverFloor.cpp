@@ -12,7 +12,7 @@
 
 #include "forms/BitmapDecoder.h"
 #include "forms/BitmapFile.h"
-#include "forms/Platform.h"
+#include "forms/posix/PosixFiles.h"
 #include "window/PictureFiles.h"
 
 namespace {
@@ -32,7 +32,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void FloorHover(int race) {
   std::vector<std::uint32_t> converted;
   for (const PictureChange& change : HoverRace(race).pictures) {
     const std::unique_ptr<forms::TPictureFile> file =
-        forms::OpenRegularFile(PortraitFile(change.portrait, change.state));
+        forms::posix::OpenRegularFile(PortraitFile(change.portrait, change.state));
     std::vector<std::uint8_t> bytes;
     forms::ReadUpTo(*file, bytes, forms::BitmapHeadersBytes);
     const forms::BitmapLayout layout = forms::CheckBitmapHeader(bytes, file->Size());

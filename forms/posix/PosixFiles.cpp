@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Naming and reading picture files on POSIX systems. Qt's QFile would block on a FIFO,
 // so the file is opened without blocking and checked before it is read.
+#include "forms/posix/PosixFiles.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,9 +13,9 @@
 #include <system_error>
 #include <utility>
 
-#include "forms/Platform.h"
+#include "forms/FileMessages.h"
 
-namespace forms {
+namespace forms::posix {
 
 namespace {
 
@@ -79,4 +81,4 @@ std::vector<std::uint8_t> ReadRegularFile(const std::string& path, std::size_t l
   return ReadWhole(*OpenRegularFile(path), limit);
 }
 
-}  // namespace forms
+}  // namespace forms::posix

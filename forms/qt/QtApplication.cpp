@@ -5,8 +5,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "forms/Platform.h"
+#include "forms/posix/PosixFiles.h"
 #include "forms/qt/QtAccessibility.h"
+#include "forms/qt/QtBitmaps.h"
 #include "forms/qt/QtFormWindow.h"
 
 namespace forms::qt {
@@ -64,11 +65,11 @@ void QtApplication::ShowErrorBox(const std::string& title, const std::string& me
 }
 
 std::unique_ptr<TPictureFile> QtApplication::OpenPictureFile(const std::string& path) {
-  return forms::OpenRegularFile(path);
+  return posix::OpenRegularFile(path);
 }
 
 TPicture QtApplication::DecodePicture(std::span<const std::uint8_t> file) {
-  return forms::DecodeBitmap(file);
+  return DecodeBitmap(file);
 }
 
 }  // namespace forms::qt

@@ -8,6 +8,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "forms/Application.h"
 #include "forms/qt/QtSession.h"
@@ -23,6 +24,9 @@ class QtApplication : public TApplication {
 
   // The toolkit window that shows `form`.
   static QWidget& WindowOf(const TForm& form);
+
+  // The resource ":" + BuiltInBitmapPath(name).
+  TPicture BuiltInBitmap(std::string_view name) override;
 
  protected:
   std::unique_ptr<TFormHost> MakeHost(TForm& form) override;

@@ -8,14 +8,14 @@
 #include <QImage>
 #include <QImageReader>
 #include <cassert>
+#include <stdexcept>
+#include <string>
 
 #include "forms/BitmapDecoder.h"
 #include "forms/BitmapFile.h"
-#include "forms/Platform.h"
+#include "forms/qt/QtApplication.h"
 
-namespace forms {
-
-namespace qt {
+namespace forms::qt {
 
 TPicture ReadWithQt(std::span<const std::uint8_t> file) {
   const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(file.data()),
@@ -39,8 +39,6 @@ TPicture ReadWithQt(std::span<const std::uint8_t> file) {
   return TPicture(rgb.width(), rgb.height(), std::move(pixels), decoded.depth() == 1);
 }
 
-}  // namespace qt
-
 TPicture DecodeBitmap(std::span<const std::uint8_t> file) {
   // The check once more, for the header it hands back; built-in bitmaps come
   // here unchecked. Qt's reader puts plain pixels through colour masks and
@@ -49,9 +47,8 @@ TPicture DecodeBitmap(std::span<const std::uint8_t> file) {
   return PlainTrueColor(layout) ? DecodeBmp(file) : qt::ReadWithQt(file);
 }
 
-TPicture BuiltInBitmap(std::string_view name) {
-  QFile resource(QStringLiteral(":/builtin/%1.bmp")
-                     .arg(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))));
+TPicture QtApplication::BuiltInBitmap(std::string_view name) {
+  QFile resource(QStringLiteral(":") + QString::fromStdString(BuiltInBitmapPath(name)));
   if (!resource.open(QIODevice::ReadOnly)) {
     throw std::logic_error("built-in bitmap " + std::string(name) + " is missing");
   }
@@ -60,4 +57,4 @@ TPicture BuiltInBitmap(std::string_view name) {
                        static_cast<std::size_t>(bytes.size())});
 }
 
-}  // namespace forms
+}  // namespace forms::qt

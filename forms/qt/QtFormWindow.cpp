@@ -12,9 +12,9 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "forms/Platform.h"
 #include "forms/ScreenPlacement.h"
 #include "forms/qt/QtAccessibility.h"
+#include "forms/qt/QtBitmaps.h"
 #include "forms/qt/QtCanvas.h"
 
 namespace forms::qt {

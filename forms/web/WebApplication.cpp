@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "forms/web/WebApplication.h"
 
-#include "forms/Platform.h"
+#include "forms/posix/PosixFiles.h"
 #include "forms/web/WebFormWindow.h"
 #include "forms/web/WebPage.h"
 
@@ -26,11 +26,7 @@ void WebApplication::ShowErrorBox(const std::string& title, const std::string& m
 }
 
 std::unique_ptr<TPictureFile> WebApplication::OpenPictureFile(const std::string& path) {
-  return forms::OpenRegularFile(path);
-}
-
-TPicture WebApplication::DecodePicture(std::span<const std::uint8_t> file) {
-  return forms::DecodeBitmap(file);
+  return posix::OpenRegularFile(path);
 }
 
 }  // namespace forms::web

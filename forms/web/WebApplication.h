@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "forms/Application.h"
 
@@ -15,6 +16,9 @@ class WebApplication final : public TApplication {
  public:
   // argv[0] names the program's script, which gives the application its title.
   WebApplication(int argc, char** argv);
+
+  // The file at BuiltInBitmapPath(name), linked into the program.
+  TPicture BuiltInBitmap(std::string_view name) override;
 
  protected:
   std::unique_ptr<TFormHost> MakeHost(TForm& form) override;

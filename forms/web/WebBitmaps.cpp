@@ -1,23 +1,26 @@
 // SPDX-License-Identifier: MIT
 // Bitmaps in the browser: decoded by the forms library's own decoder; the
-// built-in ones are files linked into the program under /builtin.
+// built-in ones are files linked into the program at BuiltInBitmapPath.
 #include <stdexcept>
+#include <string>
 
 #include "forms/BitmapDecoder.h"
 #include "forms/BitmapFile.h"
-#include "forms/Platform.h"
+#include "forms/posix/PosixFiles.h"
+#include "forms/web/WebApplication.h"
 
-namespace forms {
+namespace forms::web {
 
-TPicture DecodeBitmap(std::span<const std::uint8_t> file) { return DecodeBmp(file); }
+TPicture WebApplication::DecodePicture(std::span<const std::uint8_t> file) {
+  return DecodeBmp(file);
+}
 
-TPicture BuiltInBitmap(std::string_view name) {
-  const std::string path = "/builtin/" + std::string(name) + ".bmp";
+TPicture WebApplication::BuiltInBitmap(std::string_view name) {
   try {
-    return DecodeBmp(ReadRegularFile(path, MaxBitmapFileBytes));
+    return DecodeBmp(posix::ReadRegularFile(BuiltInBitmapPath(name), MaxBitmapFileBytes));
   } catch (const std::runtime_error& error) {
     throw std::logic_error("built-in bitmap " + std::string(name) + ": " + error.what());
   }
 }
 
-}  // namespace forms
+}  // namespace forms::web

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <exception>
 
 #include "forms/Application.h"
 #include "forms/Control.h"
@@ -40,11 +39,7 @@ template <typename Action>
 void Guarded(Action action) {
   WebFormWindow* window = WebFormWindow::Shown();
   if (window == nullptr) return;
-  try {
-    action(*window);
-  } catch (const std::exception& error) {
-    window->Form().Application().HandleException(error);
-  }
+  window->Form().Application().Guarded([&] { action(*window); });
   window->Paint();
 }
 

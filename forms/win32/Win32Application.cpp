@@ -3,8 +3,9 @@
 
 #include <string>
 
-#include "forms/Platform.h"
 #include "forms/win32/WideText.h"
+#include "forms/win32/Win32Bitmaps.h"
+#include "forms/win32/Win32Files.h"
 #include "forms/win32/Win32FormWindow.h"
 
 namespace forms::win32 {
@@ -53,11 +54,11 @@ void Win32Application::ShowErrorBox(const std::string& title, const std::string&
 }
 
 std::unique_ptr<TPictureFile> Win32Application::OpenPictureFile(const std::string& path) {
-  return forms::OpenRegularFile(path);
+  return OpenRegularFile(path);
 }
 
 TPicture Win32Application::DecodePicture(std::span<const std::uint8_t> file) {
-  return forms::DecodeBitmap(file);
+  return DecodeBitmap(file);
 }
 
 }  // namespace forms::win32

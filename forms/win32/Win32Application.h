@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "forms/Application.h"
 #include "forms/win32/WinApi.h"
@@ -33,6 +34,9 @@ class Win32Application : public TApplication {
 
   // The toolkit window that shows `form`.
   static HWND WindowOf(const TForm& form);
+
+  // The program's BITMAP resource `name`.
+  TPicture BuiltInBitmap(std::string_view name) override;
 
  protected:
   std::unique_ptr<TFormHost> MakeHost(TForm& form) override;

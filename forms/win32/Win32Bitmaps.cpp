@@ -1,18 +1,21 @@
 // SPDX-License-Identifier: MIT
 // Bitmaps on Windows: GDI decodes the DIB in a file's bytes; built-in bitmaps
 // are the program's BITMAP resources. Both end as 32-bit top-down pixels.
+#include "forms/win32/Win32Bitmaps.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
 
-#include "forms/Platform.h"
+#include "forms/FileMessages.h"
 #include "forms/win32/DibSection.h"
 #include "forms/win32/WideText.h"
+#include "forms/win32/Win32Application.h"
 #include "forms/win32/WinApi.h"
 
-namespace forms {
+namespace forms::win32 {
 
 namespace {
 
@@ -84,7 +87,7 @@ TPicture DecodeBitmap(std::span<const std::uint8_t> file) {
     }
   }
 
-  const win32::DibSection target(width, height);
+  const DibSection target(width, height);
   const int lines =
       StretchDIBits(target.Dc(), 0, 0, width, height, 0, 0, width, height, file.data() + pixelsAt,
                     reinterpret_cast<const BITMAPINFO*>(header.data()), DIB_RGB_COLORS, SRCCOPY);
@@ -93,10 +96,9 @@ TPicture DecodeBitmap(std::span<const std::uint8_t> file) {
   return OpaquePicture(width, height, target.Pixels(), bitCount == 1);
 }
 
-TPicture BuiltInBitmap(std::string_view name) {
-  const std::unique_ptr<void, GdiObjectDeleter> bitmap(
-      LoadImageW(GetModuleHandleW(nullptr), win32::Widen(name).c_str(), IMAGE_BITMAP, 0, 0,
-                 LR_CREATEDIBSECTION));
+TPicture Win32Application::BuiltInBitmap(std::string_view name) {
+  const std::unique_ptr<void, GdiObjectDeleter> bitmap(LoadImageW(
+      GetModuleHandleW(nullptr), Widen(name).c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
   if (bitmap == nullptr) {
     throw std::logic_error("built-in bitmap " + std::string(name) + " is missing");
   }
@@ -105,7 +107,7 @@ TPicture BuiltInBitmap(std::string_view name) {
   const int width = section.dsBm.bmWidth;
   const int height = section.dsBm.bmHeight;
 
-  BITMAPINFO info = win32::TopDown32(width, height);
+  BITMAPINFO info = TopDown32(width, height);
   std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) *
                                     static_cast<std::size_t>(height));
   const HDC screen = GetDC(nullptr);
@@ -117,4 +119,4 @@ TPicture BuiltInBitmap(std::string_view name) {
   return OpaquePicture(width, height, pixels, section.dsBm.bmBitsPixel == 1);
 }
 
-}  // namespace forms
+}  // namespace forms::win32

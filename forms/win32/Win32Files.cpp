@@ -2,14 +2,17 @@
 // Naming and reading picture files on Windows. Only files on disk are read:
 // a pipe or a device could block or never end. A folder does not open at all
 // without FILE_FLAG_BACKUP_SEMANTICS: the system refuses it itself.
+#include "forms/win32/Win32Files.h"
+
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
-#include "forms/Platform.h"
+#include "forms/FileMessages.h"
 #include "forms/win32/WideText.h"
 #include "forms/win32/WinApi.h"
 
-namespace forms {
+namespace forms::win32 {
 
 namespace {
 
@@ -40,7 +43,7 @@ class Win32File final : public TPictureFile {
     const auto wanted = static_cast<DWORD>(std::min<std::size_t>(into.size(), 1 << 20));
     DWORD got = 0;
     if (!ReadFile(file_.Get(), into.data(), wanted, &got, nullptr)) {
-      throw std::runtime_error(win32::SystemMessage(GetLastError()));
+      throw std::runtime_error(SystemMessage(GetLastError()));
     }
     return got;
   }
@@ -61,20 +64,19 @@ class Win32File final : public TPictureFile {
 // std::filesystem would do too, but it brings most of a megabyte of locale
 // code into the program; the system resolves the path as well.
 std::string FullPath(const std::string& path) {
-  const std::wstring relative = win32::Widen(path);
+  const std::wstring relative = Widen(path);
   std::wstring full(MAX_PATH, L'\0');
   for (;;) {
     const DWORD length =
         GetFullPathNameW(relative.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
     if (length == 0) return path;  // no full name: the path as given
-    if (length < full.size()) return win32::Narrow({full.data(), length});
+    if (length < full.size()) return Narrow({full.data(), length});
     full.resize(length);  // the size it needs, its terminating zero included
   }
 }
 
 std::unique_ptr<TPictureFile> OpenRegularFile(const std::string& path) {
-  using win32::SystemMessage;
-  FileHandle file(CreateFileW(win32::Widen(path).c_str(), GENERIC_READ,
+  FileHandle file(CreateFileW(Widen(path).c_str(), GENERIC_READ,
                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (file.Get() == INVALID_HANDLE_VALUE) Refuse(path, SystemMessage(GetLastError()));
@@ -88,4 +90,4 @@ std::vector<std::uint8_t> ReadRegularFile(const std::string& path, std::size_t l
   return ReadWhole(*OpenRegularFile(path), limit);
 }
 
-}  // namespace forms
+}  // namespace forms::win32

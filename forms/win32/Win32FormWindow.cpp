@@ -124,12 +124,9 @@ LRESULT CALLBACK Win32FormWindow::WindowProc(HWND window, UINT message, WPARAM w
   if (self == nullptr) return DefWindowProcW(window, message, wParam, lParam);
   // Nothing may unwind through the system's frames: what escapes goes to the
   // application's error handler like any failure of an event.
-  try {
-    return self->Handle(message, wParam, lParam);
-  } catch (const std::exception& error) {
-    self->form_.Application().HandleException(error);
-    return 0;
-  }
+  LRESULT result = 0;
+  self->form_.Application().Guarded([&] { result = self->Handle(message, wParam, lParam); });
+  return result;
 }
 
 LRESULT Win32FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {

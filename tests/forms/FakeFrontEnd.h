@@ -9,7 +9,9 @@
 #include <map>
 #include <memory>
 #include <span>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -52,6 +54,15 @@ class FakeApplication final : public forms::TApplication {
   std::map<std::string, std::vector<std::uint8_t>> files;  // the picture files there are
   std::map<std::string, std::size_t> shrunk;               // files cut to this length once opened
   std::vector<std::vector<std::uint8_t>> decoded;          // every file given to the decoder
+  std::map<std::string, forms::TPicture, std::less<>> builtIns;  // the bitmaps built in
+
+  forms::TPicture BuiltInBitmap(std::string_view name) override {
+    const auto found = builtIns.find(name);
+    if (found == builtIns.end()) {
+      throw std::logic_error("built-in bitmap " + std::string(name) + " is missing");
+    }
+    return found->second;
+  }
 
  protected:
   std::unique_ptr<forms::TFormHost> MakeHost(forms::TForm&) override {

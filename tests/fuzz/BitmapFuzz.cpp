@@ -20,7 +20,6 @@
 #include "forms/BitmapDecoder.h"
 #include "forms/BitmapFile.h"
 #include "forms/Picture.h"
-#include "forms/Platform.h"
 #include "forms/qt/QtBitmaps.h"
 #include "tests/support/MemoryFile.h"
 

@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <string>
 
-#include "forms/Platform.h"
+#include "forms/posix/PosixFiles.h"
 
 namespace {
 
@@ -50,10 +50,10 @@ TEST(FullPath, IsAbsoluteAndNormalWhereverThePathLeads) {
   };
   for (const Case& c : cases) {
     const InFolder here(c.folder);
-    EXPECT_EQ(forms::FullPath(c.path), c.full) << c.path << " in " << c.folder;
+    EXPECT_EQ(forms::posix::FullPath(c.path), c.full) << c.path << " in " << c.folder;
   }
   const InFolder here(temp);
-  EXPECT_EQ(forms::FullPath("graph/vandrel.bmp"), temp + "/graph/vandrel.bmp");
+  EXPECT_EQ(forms::posix::FullPath("graph/vandrel.bmp"), temp + "/graph/vandrel.bmp");
 }
 
 TEST(FullPath, IsThePathAsGivenOnceTheWorkingFolderIsGone) {
@@ -61,8 +61,8 @@ TEST(FullPath, IsThePathAsGivenOnceTheWorkingFolderIsGone) {
   ASSERT_NE(::mkdtemp(folder.data()), nullptr) << std::strerror(errno);
   const InFolder here(folder);
   fs::remove(folder);
-  EXPECT_EQ(forms::FullPath("graph/malok_2.bmp"), "graph/malok_2.bmp");
-  EXPECT_EQ(forms::FullPath("/srv/../tmp/x.bmp"), "/tmp/x.bmp");
+  EXPECT_EQ(forms::posix::FullPath("graph/malok_2.bmp"), "graph/malok_2.bmp");
+  EXPECT_EQ(forms::posix::FullPath("/srv/../tmp/x.bmp"), "/tmp/x.bmp");
 }
 
 }  // namespace

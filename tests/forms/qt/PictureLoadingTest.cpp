@@ -21,7 +21,7 @@
 #include "forms/BitmapFile.h"
 #include "forms/Form.h"
 #include "forms/Image.h"
-#include "forms/Platform.h"
+#include "forms/posix/PosixFiles.h"
 #include "forms/qt/QtApplication.h"
 #include "tests/support/BitmapWriter.h"
 #include "tests/support/SampleBitmaps.h"
@@ -208,7 +208,7 @@ TEST_P(HostilePictureFiles, AreRefusedAndTheOldPictureStays) {
 
   // Which stage refuses matters: the check must stop a file before it is decoded.
   if (hostile.refusedBy != RefusedBy::Reader) {
-    const Bytes file = forms::ReadRegularFile(path_, forms::MaxBitmapFileBytes);
+    const Bytes file = forms::posix::ReadRegularFile(path_, forms::MaxBitmapFileBytes);
     if (hostile.refusedBy == RefusedBy::Check) {
       EXPECT_THROW(forms::CheckBitmapFile(file), std::runtime_error);
     } else {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/Platform.h"
+#include "forms/qt/QtBitmaps.h"
 #include "tests/support/BitmapWriter.h"
 
 namespace {
@@ -52,7 +52,7 @@ TEST(TrueColor, DecodesAsQtsOwnReader) {
         ASSERT_FALSE(expected.isNull());
         // A copy of the exact size, so that a read past the end is out of bounds.
         const Bytes exact(file);
-        const forms::TPicture picture = forms::DecodeBitmap(exact);
+        const forms::TPicture picture = forms::qt::DecodeBitmap(exact);
         EXPECT_EQ(picture.Width(), expected.width());
         EXPECT_EQ(picture.Height(), expected.height());
         EXPECT_EQ(Pixels(picture.Pixels().begin(), picture.Pixels().end()), PixelsOf(expected));

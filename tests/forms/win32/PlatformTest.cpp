@@ -16,11 +16,12 @@
 #include "forms/Form.h"
 #include "forms/Image.h"
 #include "forms/Label.h"
-#include "forms/Platform.h"
 #include "forms/win32/DibSection.h"
 #include "forms/win32/WideText.h"
 #include "forms/win32/Win32Application.h"
+#include "forms/win32/Win32Bitmaps.h"
 #include "forms/win32/Win32Canvas.h"
+#include "forms/win32/Win32Files.h"
 #include "forms/win32/Win32FormWindow.h"
 #include "forms/win32/WinApi.h"
 #include "tests/forms/win32/MsaaClient.h"
@@ -64,7 +65,7 @@ void PutFile(const std::string& path, std::span<const std::uint8_t> bytes) {
 }
 
 Bytes FileBytes(const std::string& path) {
-  return forms::ReadRegularFile(path, forms::MaxBitmapFileBytes);
+  return forms::win32::ReadRegularFile(path, forms::MaxBitmapFileBytes);
 }
 
 void FullPaths(const std::string& here) {
@@ -78,7 +79,7 @@ void FullPaths(const std::string& here) {
       {"Карта/Звёзды.bmp", here + "\\Карта\\Звёзды.bmp"},
   };
   for (const Case& c : cases) {
-    Expect(forms::FullPath(c.path) == c.full, "FullPath(\"" + c.path + "\") is " + c.full);
+    Expect(forms::win32::FullPath(c.path) == c.full, "FullPath(\"" + c.path + "\") is " + c.full);
   }
 }
 
@@ -95,13 +96,13 @@ void Reading(const std::string& here) {
     std::size_t bytes;  // limit + 1 tells the caller the file is too large
   };
   for (const Read& read : {Read{1000, 100}, Read{100, 100}, Read{99, 100}, Read{10, 11}}) {
-    const Bytes got = forms::ReadRegularFile(file, read.limit);
+    const Bytes got = forms::win32::ReadRegularFile(file, read.limit);
     Expect(got.size() == read.bytes && std::equal(got.begin(), got.end(), content.begin()),
            "a 100-byte file read with a limit of " + std::to_string(read.limit) +
                " gives its first " + std::to_string(read.bytes) + " bytes");
   }
   // The window names its files relative to the working folder, with slashes.
-  Expect(forms::ReadRegularFile("Карта/данные.bin", 1000) == content,
+  Expect(forms::win32::ReadRegularFile("Карта/данные.bin", 1000) == content,
          "a file named relative to the working folder is read");
 
   // A pipe or a device could block a read or never end: they are refused
@@ -130,7 +131,8 @@ void Reading(const std::string& here) {
   for (const Refusal& refusal : refusals) {
     const std::string shown = refusal.shown.empty() ? refusal.path : refusal.shown;
     const std::string expected = "Cannot open file \"" + shown + "\". " + refusal.reason;
-    const std::string failure = FailureOf([&] { forms::ReadRegularFile(refusal.path, 1000); });
+    const std::string failure =
+        FailureOf([&] { forms::win32::ReadRegularFile(refusal.path, 1000); });
     Expect(failure == expected, std::string(refusal.what) + " is refused: " + failure);
   }
   CloseHandle(pipe);
@@ -144,7 +146,8 @@ void Decoding() {
   using namespace sample_bitmaps;
   for (const Sample& sample : Samples) {
     TPicture picture;
-    const std::string failure = FailureOf([&] { picture = forms::DecodeBitmap(sample.file); });
+    const std::string failure =
+        FailureOf([&] { picture = forms::win32::DecodeBitmap(sample.file); });
     Expect(failure.empty() &&
                Pixels(picture.Pixels().begin(), picture.Pixels().end()) ==
                    SeenPixels(sample.picture) &&
@@ -160,28 +163,30 @@ void Decoding() {
                             .values = {Red, White, Blue, Green}};
   const Bytes pixels = {0x1F, 0x00, 0xE0, 0x07, 0x00, 0xF8, 0xFF, 0xFF};  // bottom row first
   TPicture picture;
-  const std::string failure = FailureOf(
-      [&] { picture = forms::DecodeBitmap(FileOf(highColor, pixels, bitmap_writer::BitFields)); });
+  const std::string failure = FailureOf([&] {
+    picture = forms::win32::DecodeBitmap(FileOf(highColor, pixels, bitmap_writer::BitFields));
+  });
   Expect(failure.empty() &&
              Pixels(picture.Pixels().begin(), picture.Pixels().end()) == SeenPixels(highColor),
          "decodes 16 bits with 5-6-5 masks" + (failure.empty() ? "" : ": " + failure));
 }
 
 void BuiltIn(const std::string& sourceDir) {
+  forms::win32::Win32Application application;
   for (const char* name : {"TrubaHor", "TrubaRight", "TrubaLeft", "LogoVandrel", "LogoPellory"}) {
-    const TPicture resource = forms::BuiltInBitmap(name);
+    const TPicture resource = application.BuiltInBitmap(name);
     const TPicture file =
-        forms::DecodeBitmap(FileBytes(sourceDir + "\\window\\builtin\\" + name + ".bmp"));
+        forms::win32::DecodeBitmap(FileBytes(sourceDir + "\\window\\builtin\\" + name + ".bmp"));
     Expect(
         !resource.Empty() && resource.Width() == file.Width() &&
             resource.Height() == file.Height() &&
             std::equal(resource.Pixels().begin(), resource.Pixels().end(), file.Pixels().begin()),
         std::string("the built-in ") + name + " is the picture of its file");
   }
-  Expect(FailureOf([] { forms::BuiltInBitmap("Nothing"); }) == "built-in bitmap Nothing is missing",
+  Expect(FailureOf([&] { application.BuiltInBitmap("Nothing"); }) ==
+             "built-in bitmap Nothing is missing",
          "a missing built-in bitmap is a fault of the build");
 
-  forms::win32::Win32Application application;
   forms::TForm form(application);
   form.ClientSize = {100, 100};
   form.Icon = "Nothing";

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: MIT
+// Naming and opening files on Windows: what the Win32 front end uses for
+// OpenPictureFile (forms/Platform.h).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "forms/PictureFile.h"
+
+namespace forms::win32 {
+
+// The absolute, normalised form of `path` (relative to the working directory),
+// as the system writes it; `path` itself when the system gives it no full name.
+// Only messages use it: a full path can be too long to open.
+std::string FullPath(const std::string& path);
+
+// Opens the file on disk at `path` as TFrontEnd::OpenPictureFile does.
+std::unique_ptr<TPictureFile> OpenRegularFile(const std::string& path);
+
+// The file at `path` as OpenRegularFile opens it, read whole, but no more
+// than `limit` + 1 bytes (ReadWhole in forms/PictureFile.h).
+std::vector<std::uint8_t> ReadRegularFile(const std::string& path, std::size_t limit);
+
+}  // namespace forms::win32
