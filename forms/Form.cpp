@@ -92,8 +92,9 @@ void TForm::AccessibleChanged(const TControl& control, AccessibleChange change) 
 
 std::string SpokenName(const TControl& control) {
   std::string name(control.AccessibleName());
-  if (name.empty() || control.LabelledBy() == nullptr) return name;
-  return std::string(control.LabelledBy()->AccessibleName()) + " " + name;
+  const TControl* label = control.LabelledBy();
+  if (name.empty() || label == nullptr) return name;
+  return std::string(label->AccessibleName()) + " " + name;
 }
 
 void TForm::Announce(std::initializer_list<const TControl*> controls) const {
