@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "bench/HoverDriver.h"
+#include "forms/BitmapDecoder.h"
 #include "forms/qt/QtApplication.h"
-#include "forms/qt/QtBitmaps.h"
 #include "window/PictureFiles.h"
 #include "window/Unit1.h"
 
@@ -85,7 +85,7 @@ void BM_HoverFloor(benchmark::State& state) {
     QPainter painter(&window);
     for (const Draw& draw : hovers[static_cast<std::size_t>(next)]) {
       const std::vector<std::uint8_t> bytes = PlainRead(draw.file);
-      const forms::TPicture picture = forms::qt::DecodeBitmap(bytes);
+      const forms::TPicture picture = forms::DecodeBmp(bytes);
       const QImage view(reinterpret_cast<const uchar*>(picture.Pixels().data()), picture.Width(),
                         picture.Height(), picture.Width() * 4, QImage::Format_RGB32);
       painter.drawImage(draw.at, view);

@@ -7,7 +7,6 @@
 
 #include "forms/posix/PosixFiles.h"
 #include "forms/qt/QtAccessibility.h"
-#include "forms/qt/QtBitmaps.h"
 #include "forms/qt/QtFormWindow.h"
 
 namespace forms::qt {
@@ -66,10 +65,6 @@ void QtApplication::ShowErrorBox(const std::string& title, const std::string& me
 
 std::unique_ptr<TPictureFile> QtApplication::OpenPictureFile(const std::string& path) {
   return posix::OpenRegularFile(path);
-}
-
-TPicture QtApplication::DecodePicture(std::span<const std::uint8_t> file) {
-  return DecodeBitmap(file);
 }
 
 }  // namespace forms::qt

@@ -12,9 +12,9 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "forms/BitmapDecoder.h"
 #include "forms/ScreenPlacement.h"
 #include "forms/qt/QtAccessibility.h"
-#include "forms/qt/QtBitmaps.h"
 #include "forms/qt/QtCanvas.h"
 
 namespace forms::qt {
@@ -44,8 +44,8 @@ QIcon BuiltInIcon(const std::string& name) {
     const QByteArray bytes = resource.readAll();
     TPicture picture;
     try {
-      picture = DecodeBitmap({reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                              static_cast<std::size_t>(bytes.size())});
+      picture = DecodeBmp({reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                           static_cast<std::size_t>(bytes.size())});
     } catch (const std::runtime_error&) {
       throw std::logic_error("built-in icon " + name + " is unreadable");
     }

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "forms/win32/WideText.h"
-#include "forms/win32/Win32Bitmaps.h"
 #include "forms/win32/Win32Files.h"
 #include "forms/win32/Win32FormWindow.h"
 
@@ -55,10 +54,6 @@ void Win32Application::ShowErrorBox(const std::string& title, const std::string&
 
 std::unique_ptr<TPictureFile> Win32Application::OpenPictureFile(const std::string& path) {
   return OpenRegularFile(path);
-}
-
-TPicture Win32Application::DecodePicture(std::span<const std::uint8_t> file) {
-  return DecodeBitmap(file);
 }
 
 }  // namespace forms::win32

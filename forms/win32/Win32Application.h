@@ -43,7 +43,6 @@ class Win32Application : public TApplication {
   int RunLoop(TForm& mainForm) override;
   void ShowErrorBox(const std::string& title, const std::string& message) override;
   std::unique_ptr<TPictureFile> OpenPictureFile(const std::string& path) override;
-  TPicture DecodePicture(std::span<const std::uint8_t> file) override;
 
  private:
   ComApartment com_;

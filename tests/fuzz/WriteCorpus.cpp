@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Writes the fuzzer's starting corpus into the folder given: the loader tests'
-// small samples, and a portrait-sized picture of every kind the loader takes,
-// so that mutations start deep in the decoder's row loops. The program's own
-// pictures (graph/) join them on the fuzzer's command line.
+// small samples and table of every kind, and a portrait-sized picture of every kind the loader
+// takes, so that mutations start deep in the decoder's row loops. The program's own pictures
+// (graph/) join them on the fuzzer's command line.
 #include <bit>
 #include <cstdio>
 #include <filesystem>
@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/BitmapTable.h"
 #include "tests/support/SampleBitmaps.h"
 
 namespace {
@@ -139,7 +140,10 @@ Bytes WithHeaderOf(Bytes file, std::uint32_t headerSize, std::size_t maskBytes) 
 std::vector<std::pair<std::string, Bytes>> Corpus() {
   std::vector<std::pair<std::string, Bytes>> corpus;
   for (const Sample& sample : Samples) corpus.emplace_back(sample.name, sample.file);
-  for (const Sample& sample : LinuxSamples) corpus.emplace_back(sample.name, sample.file);
+  for (const Sample& sample : MoreSamples) corpus.emplace_back(sample.name, sample.file);
+  for (const bitmap_table::Case& c : bitmap_table::Cases()) {
+    corpus.emplace_back(std::string("Table") + c.name, c.file);
+  }
   const std::vector<std::uint32_t> masks565 = {0xF800, 0x07E0, 0x001F};
   const std::vector<std::uint32_t> masks888 = {0xFF0000, 0x00FF00, 0x0000FF};
   const Bitmap sixteen565 = ColorPortrait(16, masks565);

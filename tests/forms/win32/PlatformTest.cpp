@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The Win32 front end's own services, run under Wine: full paths and file
-// reading with their refusals, GDI's decoding of each kind of bitmap, the
-// built-in bitmaps, the canvas blending keyed pictures into a DIB section, a
-// form's window kept on the screen, and what MSAA clients are told of a form.
-// GoogleTest is not built for mingw: one line per check, then the counts.
+// reading with their refusals, each kind of bitmap and the table of every
+// kind loaded from files as the program loads them, the built-in bitmaps, the canvas blending keyed
+// pictures into a DIB section, a form's window kept on the screen, and what MSAA clients are told
+// of a form. GoogleTest is not built for mingw: one line per check, then the counts.
 
 #include <cstdio>
 #include <functional>
@@ -12,19 +12,19 @@
 #include <string>
 #include <vector>
 
-#include "forms/BitmapFile.h"
+#include "forms/BitmapLayoutCheck.h"
 #include "forms/Form.h"
 #include "forms/Image.h"
 #include "forms/Label.h"
 #include "forms/win32/DibSection.h"
 #include "forms/win32/WideText.h"
 #include "forms/win32/Win32Application.h"
-#include "forms/win32/Win32Bitmaps.h"
 #include "forms/win32/Win32Canvas.h"
 #include "forms/win32/Win32Files.h"
 #include "forms/win32/Win32FormWindow.h"
 #include "forms/win32/WinApi.h"
 #include "tests/forms/win32/MsaaClient.h"
+#include "tests/support/BitmapTable.h"
 #include "tests/support/SampleBitmaps.h"
 
 namespace {
@@ -65,7 +65,10 @@ void PutFile(const std::string& path, std::span<const std::uint8_t> bytes) {
 }
 
 Bytes FileBytes(const std::string& path) {
-  return forms::win32::ReadRegularFile(path, forms::MaxBitmapFileBytes);
+  const std::unique_ptr<forms::TPictureFile> file = forms::win32::OpenRegularFile(path);
+  Bytes bytes;
+  forms::ReadUpTo(*file, bytes, static_cast<std::size_t>(file->Size()));
+  return bytes;
 }
 
 void FullPaths(const std::string& here) {
@@ -91,18 +94,15 @@ void Reading(const std::string& here) {
   for (std::size_t i = 0; i < content.size(); ++i) content[i] = static_cast<std::uint8_t>(i * 7);
   PutFile(file, content);
 
-  struct Read {
-    std::size_t limit;
-    std::size_t bytes;  // limit + 1 tells the caller the file is too large
-  };
-  for (const Read& read : {Read{1000, 100}, Read{100, 100}, Read{99, 100}, Read{10, 11}}) {
-    const Bytes got = forms::win32::ReadRegularFile(file, read.limit);
-    Expect(got.size() == read.bytes && std::equal(got.begin(), got.end(), content.begin()),
-           "a 100-byte file read with a limit of " + std::to_string(read.limit) +
-               " gives its first " + std::to_string(read.bytes) + " bytes");
-  }
+  // In pieces, as the loader reads: the whole file, then its end.
+  const std::unique_ptr<forms::TPictureFile> opened = forms::win32::OpenRegularFile(file);
+  Bytes got;
+  std::uint8_t piece[7];
+  while (const std::size_t read = opened->Read(piece)) got.insert(got.end(), piece, piece + read);
+  Expect(opened->Size() == 100 && got == content,
+         "a 100-byte file read seven bytes at a time gives its bytes, then its end");
   // The window names its files relative to the working folder, with slashes.
-  Expect(forms::win32::ReadRegularFile("Карта/данные.bin", 1000) == content,
+  Expect(FileBytes("Карта/данные.bin") == content,
          "a file named relative to the working folder is read");
 
   // A pipe or a device could block a read or never end: they are refused
@@ -131,8 +131,7 @@ void Reading(const std::string& here) {
   for (const Refusal& refusal : refusals) {
     const std::string shown = refusal.shown.empty() ? refusal.path : refusal.shown;
     const std::string expected = "Cannot open file \"" + shown + "\". " + refusal.reason;
-    const std::string failure =
-        FailureOf([&] { forms::win32::ReadRegularFile(refusal.path, 1000); });
+    const std::string failure = FailureOf([&] { forms::win32::OpenRegularFile(refusal.path); });
     Expect(failure == expected, std::string(refusal.what) + " is refused: " + failure);
   }
   CloseHandle(pipe);
@@ -142,18 +141,30 @@ void Reading(const std::string& here) {
          "the system's words come as one line without a full stop: " + reason);
 }
 
+// The picture the program makes of `file`, as it loads it from the disk; what
+// was thrown goes to `failure`.
+TPicture Loaded(std::span<const std::uint8_t> file, std::string& failure) {
+  forms::win32::Win32Application application;
+  PutFile("loaded.bmp", file);
+  TPicture picture;
+  failure = FailureOf([&] { picture = application.LoadBitmapFile("loaded.bmp"); });
+  return picture;
+}
+
+void Decodes(const sample_bitmaps::Sample& sample) {
+  std::string failure;
+  const TPicture picture = Loaded(sample.file, failure);
+  Expect(failure.empty() &&
+             Pixels(picture.Pixels().begin(), picture.Pixels().end()) ==
+                 sample_bitmaps::SeenPixels(sample.picture) &&
+             picture.TransparentColor() == (TPicture::Opaque | sample.key),
+         std::string("decodes ") + sample.name + (failure.empty() ? "" : ": " + failure));
+}
+
 void Decoding() {
   using namespace sample_bitmaps;
-  for (const Sample& sample : Samples) {
-    TPicture picture;
-    const std::string failure =
-        FailureOf([&] { picture = forms::win32::DecodeBitmap(sample.file); });
-    Expect(failure.empty() &&
-               Pixels(picture.Pixels().begin(), picture.Pixels().end()) ==
-                   SeenPixels(sample.picture) &&
-               picture.TransparentColor() == (TPicture::Opaque | sample.key),
-           std::string("decodes ") + sample.name + (failure.empty() ? "" : ": " + failure));
-  }
+  for (const Sample& sample : Samples) Decodes(sample);
+  for (const Sample& sample : MoreSamples) Decodes(sample);
 
   // 16 bits in 5-6-5: red, white / blue, green, each exact in five or six bits.
   const Bitmap highColor = {.width = 2,
@@ -162,13 +173,25 @@ void Decoding() {
                             .masks = {0xF800, 0x07E0, 0x001F},
                             .values = {Red, White, Blue, Green}};
   const Bytes pixels = {0x1F, 0x00, 0xE0, 0x07, 0x00, 0xF8, 0xFF, 0xFF};  // bottom row first
-  TPicture picture;
-  const std::string failure = FailureOf([&] {
-    picture = forms::win32::DecodeBitmap(FileOf(highColor, pixels, bitmap_writer::BitFields));
-  });
+  std::string failure;
+  const TPicture picture = Loaded(FileOf(highColor, pixels, bitmap_writer::BitFields), failure);
   Expect(failure.empty() &&
              Pixels(picture.Pixels().begin(), picture.Pixels().end()) == SeenPixels(highColor),
          "decodes 16 bits with 5-6-5 masks" + (failure.empty() ? "" : ": " + failure));
+}
+
+// The one table of every kind, loaded from real files as the program loads them.
+void Table() {
+  for (const bitmap_table::Case& c : bitmap_table::Cases()) {
+    std::string failure;
+    const TPicture picture = Loaded(c.file, failure);
+    const bool shown =
+        failure.empty() && picture.Width() == c.width &&
+        Pixels(picture.Pixels().begin(), picture.Pixels().end()) == bitmap_table::OpaqueSeen(c);
+    Expect(c.width == 0 ? failure == "Bitmap image is not valid" : shown,
+           std::string(c.name) + (c.width == 0 ? " is refused" : " is shown as written") +
+               (failure.empty() ? "" : ": " + failure));
+  }
 }
 
 void BuiltIn(const std::string& sourceDir) {
@@ -176,7 +199,7 @@ void BuiltIn(const std::string& sourceDir) {
   for (const char* name : {"TrubaHor", "TrubaRight", "TrubaLeft", "LogoVandrel", "LogoPellory"}) {
     const TPicture resource = application.BuiltInBitmap(name);
     const TPicture file =
-        forms::win32::DecodeBitmap(FileBytes(sourceDir + "\\window\\builtin\\" + name + ".bmp"));
+        application.LoadBitmapFile(sourceDir + "\\window\\builtin\\" + name + ".bmp");
     Expect(
         !resource.Empty() && resource.Width() == file.Width() &&
             resource.Height() == file.Height() &&
@@ -427,6 +450,7 @@ int main(int argc, char** argv) {
   FullPaths(here);
   Reading(here);
   Decoding();
+  Table();
   BuiltIn(argv[1]);
   Canvas();
   Placement();
