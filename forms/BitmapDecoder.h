@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-// A decoder of Windows bitmap files with no toolkit behind it, the one every
-// front end reads pictures with: 1, 4, 8, 16, 24 and 32 bits, run lengths of
-// 4 and 8 bits, bit fields of any width (scaled to eight bits), top-down rows
-// and the old core header. Colour profiles and alpha are ignored: pictures
-// are drawn opaque.
+// The decoder of Windows bitmap files, with no toolkit behind it: every front
+// end reads its pictures with it, so all show the same pixels. It reads every
+// file the layout check passes (forms/BitmapLayoutCheck.h); bit-field
+// channels of any width come out in eight bits; colour profiles and alpha
+// are ignored, on every front end alike: pictures are drawn opaque.
 #pragma once
 
 #include <cstdint>

@@ -8,10 +8,12 @@
 // bits; run lengths of 8 and 4 bits stored bottom-up that paint every pixel
 // once; bit fields (with or without an alpha mask, which is ignored) of 16
 // and 32 bits whose masks are runs of bits that do not overlap; palettes of
-// any length, of which an index past the end shows black (white for the
-// second colour of one bit). Refused: anything else, including other header
-// sizes, JPEG, PNG, Huffman and 24-bit run lengths, run-length deltas, and
-// files too large or short of the pixels they declare.
+// the length the header gives (whole under the 12- and 16-byte headers, which
+// give none), of which an index past the end shows black (white for the
+// second colour of one bit); an embedded colour profile is ignored. Refused:
+// anything else, including other header sizes, JPEG, PNG, Huffman and 24-bit
+// run lengths, run-length deltas, and files too large or short of the pixels
+// they declare.
 #pragma once
 
 #include <array>

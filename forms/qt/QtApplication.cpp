@@ -2,6 +2,7 @@
 #include "forms/qt/QtApplication.h"
 
 #include <QMessageBox>
+#include <QTimer>
 #include <filesystem>
 #include <system_error>
 
@@ -34,7 +35,6 @@ QtApplication::QtApplication(std::string executable)
       qtArgv_{executable_.data(), nullptr},
       session_(std::filesystem::path(executable_).filename().string()),
       qt_(qtArgc_, qtArgv_.data()) {
-  session_.Started();
   InstallAccessibility();
 }
 
@@ -49,8 +49,10 @@ std::unique_ptr<TFormHost> QtApplication::MakeHost(TForm& form) {
   return std::make_unique<QtFormWindow>(form);
 }
 
+// The start is over once the loop has handled the window's first events.
 int QtApplication::RunLoop(TForm& mainForm) {
   WindowOf(mainForm).show();
+  QTimer::singleShot(0, [this] { session_.Started(); });
   return QApplication::exec();
 }
 

@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -109,10 +110,20 @@ void QtFormWindow::AccessibleChanged(const TControl& control, AccessibleChange c
 void QtFormWindow::Announce(std::string_view text) { AnnounceAccessible(*this, text); }
 
 // A modal box blocks the window and takes the release for itself, so the
-// press is over the moment the box appears.
+// press is over the moment the box appears. Answered with the button still
+// held, the box leaves Qt holding back every move until the release, as the
+// moves of a press no widget owns; the window takes the pointer to route
+// them by position at once.
 bool QtFormWindow::event(QEvent* event) {
   if (event->type() == QEvent::WindowBlocked) form_.CaptureLost();
+  if (event->type() == QEvent::WindowUnblocked && QGuiApplication::mouseButtons() != Qt::NoButton) {
+    grabMouse();
+  }
   return QWidget::event(event);
+}
+
+void QtFormWindow::FreePointer() {
+  if (mouseGrabber() == this) releaseMouse();
 }
 
 // Rectangle by rectangle of the changed region, each clipped to itself. They
@@ -135,12 +146,16 @@ void QtFormWindow::mousePressEvent(QMouseEvent* event) {
 // A move without the left button is the first sign of a release that went
 // elsewhere, to another client's grab for one.
 void QtFormWindow::mouseMoveEvent(QMouseEvent* event) {
-  if (!event->buttons().testFlag(Qt::LeftButton)) form_.CaptureLost();
+  if (!event->buttons().testFlag(Qt::LeftButton)) {
+    form_.CaptureLost();
+    FreePointer();
+  }
   form_.MouseMove(ToPoint(*event));
 }
 
 void QtFormWindow::mouseReleaseEvent(QMouseEvent* event) {
   form_.MouseUp(ToPoint(*event), ToButton(*event));
+  if (event->buttons() == Qt::NoButton) FreePointer();
 }
 
 }  // namespace forms::qt

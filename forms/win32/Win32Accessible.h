@@ -8,6 +8,7 @@
 #include <string>
 
 #include "forms/Form.h"
+#include "forms/win32/DpiScale.h"
 #include "forms/win32/WinApi.h"
 
 namespace forms::win32 {
@@ -21,8 +22,9 @@ inline constexpr UINT WM_ACCESSIBLEPRESS = WM_APP + 1;
 #pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
 class AccessibleClient final : public IAccessible {
  public:
-  // Holds one reference for its maker; Release() gives it up.
-  AccessibleClient(TForm& form, HWND window);
+  // Holds one reference for its maker; Release() gives it up. The window's
+  // scale maps the form's places to the screen; it lives as long as the window.
+  AccessibleClient(TForm& form, HWND window, const DpiScale& scale);
   AccessibleClient(const AccessibleClient&) = delete;
   AccessibleClient& operator=(const AccessibleClient&) = delete;
 
@@ -81,6 +83,7 @@ class AccessibleClient final : public IAccessible {
   LONG references_ = 1;
   TForm* form_;
   HWND window_;
+  const DpiScale& scale_;
   std::string announcement_;
 };
 #pragma GCC diagnostic pop

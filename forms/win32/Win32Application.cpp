@@ -32,7 +32,9 @@ HWND Win32Application::WindowOf(const TForm& form) {
 }
 
 std::unique_ptr<TFormHost> Win32Application::MakeHost(TForm& form) {
-  return std::make_unique<Win32FormWindow>(form);
+  auto host = std::make_unique<Win32FormWindow>(form);
+  if (mainForm_ == nullptr) mainForm_ = &form;
+  return host;
 }
 
 int Win32Application::RunLoop(TForm& mainForm) {
@@ -47,9 +49,12 @@ int Win32Application::RunLoop(TForm& mainForm) {
   return static_cast<int>(message.wParam);
 }
 
+// Owned by the main form even while another program is active: the box then
+// disables the window, which takes no click and no move until it is closed.
 void Win32Application::ShowErrorBox(const std::string& title, const std::string& message) {
-  MessageBoxW(GetActiveWindow(), Widen(message).c_str(), Widen(title).c_str(),
-              MB_OK | MB_ICONERROR);
+  const HWND owner =
+      mainForm_ != nullptr && mainForm_->Host() != nullptr ? WindowOf(*mainForm_) : nullptr;
+  MessageBoxW(owner, Widen(message).c_str(), Widen(title).c_str(), MB_OK | MB_ICONERROR);
 }
 
 std::unique_ptr<TPictureFile> Win32Application::OpenPictureFile(const std::string& path) {

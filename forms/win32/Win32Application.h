@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The application object on the Win32 API: one Win32FormWindow per form, a
-// GetMessage loop, and a modal MessageBox as the default error box.
+// GetMessage loop, and a MessageBox owned by the main form, which it keeps
+// from all input while it is up, as the default error box.
 #pragma once
 
 #include <memory>
@@ -46,6 +47,7 @@ class Win32Application : public TApplication {
 
  private:
   ComApartment com_;
+  const TForm* mainForm_ = nullptr;  // the first form made
 };
 
 }  // namespace forms::win32

@@ -110,12 +110,6 @@ TEST_P(ChannelScaling, GivesEightBitsOfEachChannel) {
 INSTANTIATE_TEST_SUITE_P(Masks, ChannelScaling, ::testing::ValuesIn(Scalings),
                          [](const auto& row) { return std::string(row.param.name); });
 
-// The 40-byte header grown by four zero bytes, the pixels moved along.
-Bytes WithHeaderOf44Bytes(Bytes file) {
-  file.insert(file.begin() + 54, 4, 0);
-  return Patched(Patched(file, 10, {58}), 14, {44});
-}
-
 struct Refused {
   const char* name;
   Bytes file;
@@ -127,7 +121,8 @@ const Refused RefusedFiles[] = {
     {"NotABitmap", Patched(FileOf(TrueColor), 0, {'M', 'B'})},
     {"TruncatedPixels", Cut(FileOf(TrueColor), FileOf(TrueColor).size() - 1)},
     {"TwoColourPlanes", Patched(FileOf(TrueColor), 26, {2})},
-    {"HeaderOf44Bytes", WithHeaderOf44Bytes(FileOf(TrueColor))},
+    {"HeaderOf44Bytes",
+     FileOf(TrueColor, bitmap_writer::PixelArray(TrueColor), bitmap_writer::Rgb, 44)},
     {"MaskOfEveryBit", FileOf(Bitmap{.width = 1,
                                      .height = 1,
                                      .bitCount = 32,

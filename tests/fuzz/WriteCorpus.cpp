@@ -116,27 +116,6 @@ Bytes RunLengths(const Bitmap& bitmap) {
   return out;
 }
 
-// The file with its 40-byte header grown to one of the later ones (108 or
-// 124 bytes): the masks that followed it become the header's own.
-Bytes WithHeaderOf(Bytes file, std::uint32_t headerSize, std::size_t maskBytes) {
-  const auto added = headerSize - 40 - static_cast<std::uint32_t>(maskBytes);
-  const auto field = [&file](std::size_t at) {
-    return static_cast<std::uint32_t>(file[at] | file[at + 1] << 8 | file[at + 2] << 16 |
-                                      file[at + 3] << 24);
-  };
-  const auto patch = [&file](std::size_t at, std::uint32_t value) {
-    Bytes bytes;
-    bitmap_writer::Put32(bytes, value);
-    std::copy(bytes.begin(), bytes.end(), file.begin() + static_cast<std::ptrdiff_t>(at));
-  };
-  const std::uint32_t pixelsAt = field(10);
-  file.insert(file.begin() + static_cast<std::ptrdiff_t>(14 + 40 + maskBytes), added, 0);
-  patch(2, static_cast<std::uint32_t>(file.size()));
-  patch(10, pixelsAt + added);
-  patch(14, headerSize);
-  return file;
-}
-
 std::vector<std::pair<std::string, Bytes>> Corpus() {
   std::vector<std::pair<std::string, Bytes>> corpus;
   for (const Sample& sample : Samples) corpus.emplace_back(sample.name, sample.file);
@@ -165,8 +144,11 @@ std::vector<std::pair<std::string, Bytes>> Corpus() {
       {"TopDown", FileOf(TopDown(ColorPortrait(24)))},
       {"OldHeader", CoreFileOf(ColorPortrait(24))},
       {"OldHeaderEightBits", CoreFileOf(IndexedPortrait(8))},
-      {"HeaderOf108Bytes", WithHeaderOf(FileOf(ColorPortrait(24)), 108, 0)},
-      {"HeaderOf124BytesWithBitFields", WithHeaderOf(bitFields32, 124, 12)},
+      {"HeaderOf108Bytes", FileOf(ColorPortrait(24), bitmap_writer::PixelArray(ColorPortrait(24)),
+                                  Compression::Rgb, 108)},
+      {"HeaderOf124BytesWithBitFields",
+       FileOf(thirtyTwoMasked, bitmap_writer::PixelArray(thirtyTwoMasked), Compression::BitFields,
+              124)},
   };
   for (const auto& [name, file] : portraits) corpus.emplace_back("Portrait" + name, file);
   return corpus;

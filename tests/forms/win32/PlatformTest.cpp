@@ -17,6 +17,7 @@
 #include "forms/Image.h"
 #include "forms/Label.h"
 #include "forms/win32/DibSection.h"
+#include "forms/win32/DpiScale.h"
 #include "forms/win32/WideText.h"
 #include "forms/win32/Win32Application.h"
 #include "forms/win32/Win32Canvas.h"
@@ -226,12 +227,14 @@ void Canvas() {
 
   struct Case {
     const char* what;
-    forms::Rect clip;  // the control's bounds
-    forms::Rect area;  // what is being painted
-    const char* rows;  // 6 x 4 after drawing the picture at (1, 1)
+    int dpi;
+    forms::Rect clip;  // the control's bounds, in form pixels
+    forms::Rect area;  // what is being painted, in device pixels
+    const char* rows;  // the 6 x 4 form pixels after drawing the picture at (1, 1)
   };
   const Case cases[] = {
       {"a keyed pixel leaves what lies below",
+       96,
        {1, 1, 3, 2},
        {0, 0, 6, 4},
        "FFFFFF"
@@ -239,6 +242,7 @@ void Canvas() {
        "FGFGFF"
        "FFFFFF"},
       {"the control's bounds clip the picture",
+       96,
        {1, 1, 2, 2},
        {0, 0, 6, 4},
        "FFFFFF"
@@ -246,19 +250,58 @@ void Canvas() {
        "FGFFFF"
        "FFFFFF"},
       {"nothing is drawn outside the painted area",
+       96,
        {1, 1, 3, 2},
        {0, 0, 6, 2},
        "FFFFFF"
        "FRGRFF"
        "FFFFFF"
        "FFFFFF"},
+      // Each form pixel covers the device pixels whose centres fall in it:
+      // at 150 % the odd ones take two columns and rows, the even ones one.
+      {"at 144 DPI each picture pixel is the nearest one",
+       144,
+       {1, 1, 3, 2},
+       {0, 0, 9, 6},
+       "FFFFFFFFF"
+       "FRRGRRFFF"
+       "FRRGRRFFF"
+       "FGGFGGFFF"
+       "FFFFFFFFF"
+       "FFFFFFFFF"},
+      {"at 192 DPI each picture pixel is a square of four",
+       192,
+       {1, 1, 3, 2},
+       {0, 0, 12, 8},
+       "FFFFFFFFFFFF"
+       "FFFFFFFFFFFF"
+       "FFRRGGRRFFFF"
+       "FFRRGGRRFFFF"
+       "FFGGFFGGFFFF"
+       "FFGGFFGGFFFF"
+       "FFFFFFFFFFFF"
+       "FFFFFFFFFFFF"},
+      {"at 192 DPI the painted area clips within a picture pixel",
+       192,
+       {1, 1, 3, 2},
+       {0, 0, 5, 8},
+       "FFFFFFFFFFFF"
+       "FFFFFFFFFFFF"
+       "FFRRGFFFFFFF"
+       "FFRRGFFFFFFF"
+       "FFGGFFFFFFFF"
+       "FFGGFFFFFFFF"
+       "FFFFFFFFFFFF"
+       "FFFFFFFFFFFF"},
   };
   for (const Case& c : cases) {
-    const forms::win32::DibSection target(6, 4);
+    const forms::win32::DpiScale scale(c.dpi);
+    const forms::Size size = scale.ToDevice(forms::Size{6, 4});
+    const forms::win32::DibSection target(size.width, size.height);
     forms::win32::FontCache fonts;
-    forms::win32::Win32Canvas(target, fonts, {0, 0, 6, 4})
+    forms::win32::Win32Canvas(target, fonts, scale, {0, 0, size.width, size.height})
         .Fill({0, 0, 6, 4}, forms::SystemColor::ThreeDLight);
-    forms::win32::Win32Canvas(target, fonts, c.area).Draw({1, 1}, picture, c.clip);
+    forms::win32::Win32Canvas(target, fonts, scale, c.area).Draw({1, 1}, picture, c.clip);
     GdiFlush();
     std::string rows;
     for (const std::uint32_t pixel : target.Pixels()) {
@@ -267,6 +310,36 @@ void Canvas() {
     }
     Expect(rows == c.rows, std::string(c.what) + " (" + rows + ")");
   }
+}
+
+// Form pixels to device pixels and back at the usual scales; a move past the
+// window's left or top edge (the pointer held by a press) stays negative.
+void Scaling() {
+  struct Case {
+    int dpi;
+    int form;
+    int device;     // the form pixel's first device pixel
+    int deviceEnd;  // one past its last
+  };
+  const Case cases[] = {
+      {96, 0, 0, 1},  {96, 533, 533, 534},    {96, -3, -3, -2},     {144, 0, 0, 1},
+      {144, 1, 1, 3}, {144, 2, 3, 4},         {144, 534, 801, 802}, {144, -1, -2, 0},
+      {192, 0, 0, 2}, {192, 507, 1014, 1016}, {192, -1, -2, 0},     {120, 4, 5, 6},
+  };
+  for (const Case& c : cases) {
+    const forms::win32::DpiScale scale(c.dpi);
+    bool back = true;
+    for (int device = c.device; device < c.deviceEnd; ++device)
+      back &= scale.ToForm(device) == c.form;
+    Expect(scale.ToDevice(c.form) == c.device && scale.ToDevice(c.form + 1) == c.deviceEnd && back,
+           "at " + std::to_string(c.dpi) + " DPI form pixel " + std::to_string(c.form) +
+               " is device pixels " + std::to_string(c.device) + ".." +
+               std::to_string(c.deviceEnd - 1));
+  }
+  const forms::win32::DpiScale half(144);
+  Expect(half.CoveringInForm({1, 3, 2, 1}) == forms::Rect{1, 2, 1, 1} &&
+             half.CoveringInForm({2, 0, 2, 2}) == forms::Rect{1, 0, 2, 2},
+         "a device rectangle is covered by the form pixels it shows");
 }
 
 void Placement() {
@@ -320,6 +393,7 @@ struct Panel final : forms::TForm {
         caption(*this, {10, 60, 40, 13}, "Малоки:", {"MS Sans Serif", 11, {}}),
         value(*this, {60, 60, 3, 13}, "", {"MS Sans Serif", 11, {}}) {
     Caption = "panel";
+    OuterSize = {542, 535};
     ClientSize = {200, 120};
     portrait.OnClick = [this] { ++clicks; };
     portrait.Describe("Малок", "раса");
@@ -439,6 +513,62 @@ void Accessibility() {
   object->Release();
 }
 
+// The frame is a sizing border held at the form's outer size; at another
+// DPI the client area and the pointer scale with it.
+void FollowingTheMonitorsDpi() {
+  forms::win32::Win32Application application;
+  Panel* panel = nullptr;
+  application.CreateForm(panel);
+  const HWND window = forms::win32::Win32Application::WindowOf(*panel);
+  const auto shown = [window] {
+    RECT outer{}, client{};
+    GetWindowRect(window, &outer);
+    GetClientRect(window, &client);
+    return std::to_string(outer.right - outer.left) + "x" +
+           std::to_string(outer.bottom - outer.top) + " at " + std::to_string(outer.left) + "," +
+           std::to_string(outer.top) + " around " + std::to_string(client.right) + "x" +
+           std::to_string(client.bottom);
+  };
+  Expect((GetWindowLongW(window, GWL_STYLE) & WS_THICKFRAME) != 0 &&
+             shown() == "542x535 at 0,0 around 534x508",
+         "a sizing border of the outer size 542 x 535 leaves 534 x 508 inside (" + shown() + ")");
+  MINMAXINFO limits{};
+  SendMessageW(window, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
+  Expect(limits.ptMinTrackSize.x == 542 && limits.ptMinTrackSize.y == 535 &&
+             limits.ptMaxTrackSize.x == 542 && limits.ptMaxTrackSize.y == 535,
+         "the smallest and the largest size are both 542 x 535");
+
+  RECT suggested{300, 40, 1300, 1040};
+  SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(192, 192), reinterpret_cast<LPARAM>(&suggested));
+  const std::string at192 = shown();
+  Expect(at192.find(" at 300,40 around 1068x1016") != std::string::npos,
+         "moved to a monitor of 192 DPI the client area doubles where Windows puts it (" + at192 +
+             ")");
+  const auto click = [window](int x, int y) {
+    SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+    SendMessageW(window, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+  };
+  click(19, 19);  // form pixel 9, 9: beside the portrait
+  click(20, 20);  // form pixel 10, 10: its corner
+  Expect(panel->clicks == 1, "a click lands on what is drawn under the pointer at 192 DPI (" +
+                                 std::to_string(panel->clicks) + " clicks)");
+  IAccessible* object = nullptr;
+  AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                             reinterpret_cast<void**>(&object));
+  if (object == nullptr) return Expect(false, "the window gives no IAccessible at 192 DPI");
+  POINT corner{20, 20};
+  ClientToScreen(window, &corner);
+  LONG left = 0, top = 0, width = 0, height = 0;
+  object->accLocation(&left, &top, &width, &height, Child(1));
+  VARIANT hit;
+  VariantInit(&hit);
+  object->accHitTest(corner.x + 79, corner.y + 59, &hit);
+  Expect(left == corner.x && top == corner.y && width == 80 && height == 60 && hit.vt == VT_I4 &&
+             hit.lVal == 1,
+         "tools find the portrait where it is drawn at 192 DPI");
+  object->Release();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -453,8 +583,10 @@ int main(int argc, char** argv) {
   Table();
   BuiltIn(argv[1]);
   Canvas();
+  Scaling();
   Placement();
   Accessibility();
+  FollowingTheMonitorsDpi();
   std::printf("%d passed, %d failed\n", passed, failed);
   return failed == 0 ? 0 : 1;
 }
