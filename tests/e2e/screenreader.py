@@ -253,10 +253,14 @@ def late_reader(session, binary, graph):
     hears_each_answer_once(orca, scene, since)
     ok("Orca started after the program hears the portraits and each answer once")
     orca.stop()
+    # Heard through the program's events alone: Orca's mouse review after a
+    # restart depends on its window list, as above, more than on the program.
     again = Orca(session, "orca-again")
-    scene.pass_another_window()
-    hears_portrait(again, scene, "Malok", True, again.mark())
-    ok("so does Orca stopped and started again")
+    since = again.mark()
+    scene.point_at("Peleng")
+    scene.click()
+    again.wait_for(answer("Peleng", "Mercenary"), since, "Пеленг + Наёмник is announced")
+    ok("Orca stopped and started again hears the next answer")
 
 
 SCENARIOS = {"Hover": hover, "Answer": answer_spoken, "ErrorBox": error_box,
