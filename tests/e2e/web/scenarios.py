@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
-"""The web build's page in a real, headless Chromium: real input events through
-the DevTools protocol, judged by the canvas's pixels against the picture files,
+"""The web build's page in a real, headless Chromium or Firefox: real input events
+through the browser's remote protocol, judged by the canvas's pixels against the picture files,
 by the text mirror that assistive tools read, and by the error dialog."""
 
 import argparse
@@ -9,7 +9,7 @@ import math
 import os
 import sys
 
-from testkit.browser import Browser, Site
+from testkit.browser import ENGINES, Site
 from testkit.attitudes import printed_words
 from testkit.bitmap import Bitmap
 from testkit.driver import run
@@ -60,20 +60,17 @@ class Page:
         return (self.origin[0] + (x + 0.5) * self.css_scale,
                 self.origin[1] + (y + 0.5) * self.css_scale)
 
-    def move(self, x, y, buttons=0):
-        # Chromium takes a move that names no button for one with none held.
-        self.browser.mouse("mouseMoved", *self.point(x, y), button="left" if buttons else "none",
-                           buttons=buttons)
+    def move(self, x, y):
+        self.browser.pointer([("move", *self.point(x, y))])
 
     def press(self, x, y):
-        self.browser.mouse("mousePressed", *self.point(x, y), button="left", buttons=1)
+        self.browser.pointer([("down", *self.point(x, y))])
 
     def release(self, x, y):
-        self.browser.mouse("mouseReleased", *self.point(x, y), button="left", buttons=0)
+        self.browser.pointer([("up", *self.point(x, y))])
 
     def tap(self, x, y):
-        self.browser.touch("start", *self.point(x, y))
-        self.browser.touch("end", *self.point(x, y))
+        self.browser.pointer([("down", *self.point(x, y)), ("up", *self.point(x, y))], touch=True)
         self.settle()
 
     def tap_portrait(self, portrait):
@@ -225,8 +222,8 @@ def pointer(page):
     x, y = page.centre("Warrior")
     page.move(x, y)
     page.press(x, y)
-    page.move(*page.centre("Mercenary"), buttons=1)
-    page.move(-40, 300, buttons=1)
+    page.move(*page.centre("Mercenary"))
+    page.move(-40, 300)
     page.settle()
     page.expect_states("a held press hovers only its own portrait", Malok=3, Gaal=2, Warrior=2)
     page.release(-40, 300)
@@ -289,9 +286,7 @@ def missing_picture(page):
     page.expect_states("while it is open the canvas receives nothing", Malok=2)
     button = page.browser.evaluate("""(() => { const b = document.querySelector('dialog button')
         .getBoundingClientRect(); return [b.left + b.width / 2, b.top + b.height / 2]; })()""")
-    page.browser.mouse("mouseMoved", *button)
-    page.browser.mouse("mousePressed", *button, button="left", buttons=1)
-    page.browser.mouse("mouseReleased", *button, button="left", buttons=0)
+    page.browser.pointer([("move", *button), ("down", *button), ("up", *button)])
     page.settle()
     page.expect(page.dialog() is None, "OK closes the dialog")
     page.click("Peleng")
@@ -305,10 +300,7 @@ def no_portraits(page):
                 f"the first picture at creation fails, in the dialog: {page.dialog()}")
     page.expect(page.browser.evaluate("document.querySelector('canvas').hidden"),
                 "before the window appears")
-    page.browser.send("Input.dispatchKeyEvent", type="keyDown", key="Enter", code="Enter",
-                      windowsVirtualKeyCode=13, text="\r")
-    page.browser.send("Input.dispatchKeyEvent", type="keyUp", key="Enter", code="Enter",
-                      windowsVirtualKeyCode=13)
+    page.browser.press_enter()
     page.settle()
     page.expect(page.dialog() is None, "Enter is OK")
     page.expect(page.browser.evaluate("!document.querySelector('canvas').hidden"),
@@ -334,9 +326,7 @@ def second_picture_missing(page):
                 "before the window appears")
     button = page.browser.evaluate("""(() => { const b = document.querySelector('dialog button')
         .getBoundingClientRect(); return [b.left + b.width / 2, b.top + b.height / 2]; })()""")
-    page.browser.mouse("mouseMoved", *button)
-    page.browser.mouse("mousePressed", *button, button="left", buttons=1)
-    page.browser.mouse("mouseReleased", *button, button="left", buttons=0)
+    page.browser.pointer([("move", *button), ("down", *button), ("up", *button)])
     page.settle()
     page.expect(page.dialog() is None and page.browser.evaluate("!document.querySelector('canvas').hidden"),
                 "after OK the window appears")
@@ -351,8 +341,7 @@ def sharp_pixels(page):
     page.expect_states("every portrait pixel is a sharp 2 x 2 block")
     # Zoomed to another density, the canvas follows and paints anew. (An emulated density
     # alone tells the page nothing in headless Chromium; a zoom also resizes the viewport.)
-    page.browser.send("Emulation.setDeviceMetricsOverride", width=721, height=600,
-                      deviceScaleFactor=1, mobile=False)
+    page.browser.viewport(721, 600, 1)
     page.settle()
     page.scale = 1
     width, height, _ = page.canvas()
@@ -409,10 +398,9 @@ def phone(page):
 
     # A finger that slides off before it lifts chooses nothing, as a press released elsewhere.
     x, y = page.centre("Warrior")
-    page.browser.touch("start", *page.point(x, y))
-    page.browser.touch("move", *page.point(x + 50, y + 120))
-    page.browser.touch("move", *page.point(250, 470))
-    page.browser.touch("end", *page.point(250, 470))
+    page.browser.pointer([("down", *page.point(x, y)), ("move", *page.point(x + 50, y + 120)),
+                          ("move", *page.point(250, 470)), ("up", *page.point(250, 470))],
+                         touch=True)
     page.settle()
     page.expect_states("a touch moving off Warrior chooses nothing", Pirate=3, Gaal=3, Warrior=2)
     words = [text.split(" ", 1)[1] for text in page.attitudes()]
@@ -428,6 +416,17 @@ def phone(page):
     page.expect_states("and the last pair tapped shows", Gaal=3, Warrior=3)
     page.open()
     page.fits("and loaded so")
+
+
+def phone_taps(page):
+    """The phone's whole window and its 25 pairs by taps, without the one-pixel aims."""
+    page.fits("a phone held upright")
+    expect_pairs_by_taps(page, [(race, profession) for race in range(5) for profession in range(5)])
+    page.browser.viewport(844, 390)
+    page.settle()
+    page.measure()
+    page.fits("turned on its side")
+    expect_pairs_by_taps(page, [(2, 3), (4, 0)])
 
 
 def scales(page):
@@ -482,6 +481,7 @@ def pointer_faults(page):
     x, y = page.centre("Warrior")
     page.move(x, y)
     page.press(x, y)
+    browser.forget_release()
     page.move(*page.centre("Mercenary"))
     page.settle()
     page.expect_states("a move with no button held hovers by position again", Malok=3,
@@ -493,7 +493,7 @@ def pointer_faults(page):
 
 SCENARIOS = {"PageOpens": page_opens, "Pointer": pointer, "AllPairs": all_pairs,
              "MissingPicture": missing_picture, "NoPortraits": no_portraits,
-             "SharpPixels": sharp_pixels, "Phone": phone, "Scales": scales,
+             "SharpPixels": sharp_pixels, "Phone": phone, "PhoneTaps": phone_taps, "Scales": scales,
              "PointerFaults": pointer_faults, "SecondPictureMissing": second_picture_missing}
 
 
@@ -501,6 +501,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--site", required=True)
     parser.add_argument("--graph", required=True)
+    parser.add_argument("--engine", choices=ENGINES, default="chromium")
     parser.add_argument("--scale", type=int, default=1)
     parser.add_argument("--viewport", default="720x600", help="WIDTHxHEIGHT in CSS pixels")
     parser.add_argument("--touch", action="store_true", help="a touch screen")
@@ -508,7 +509,7 @@ def main():
     parser.add_argument("scenario", choices=SCENARIOS)
     args = parser.parse_args()
     viewport = tuple(int(n) for n in args.viewport.split("x"))
-    with Site(args.site) as site, Browser(args.scale, viewport, args.touch) as browser:
+    with Site(args.site) as site, ENGINES[args.engine](args.scale, viewport, args.touch) as browser:
         page = Page(browser, site.url, args.graph, args.scale)
         SCENARIOS[args.scenario](page)
         if args.screenshot:
