@@ -44,6 +44,14 @@ void UseOnlyARunningSessionBus() {
   ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
 }
 
+// Qt reads whether assistive tools are on once, as it finds the accessibility
+// bus, and never again: a screen reader started later would find no window.
+// So the program joins that bus whenever there is one, as GTK programs do.
+void StayReachableByAssistiveTools() {
+  if (!IsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
+    ::setenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1", 1);
+}
+
 // A start that fails for want of memory fails at whatever needed it next: a
 // library Qt loads, a thread it starts, an allocation, a pointer a failed
 // call left null. Little address space left tells that cause from others.
@@ -135,6 +143,7 @@ QtSession::QtSession(const std::string& programName) {
     std::exit(EXIT_FAILURE);
   }
   UseOnlyARunningSessionBus();
+  StayReachableByAssistiveTools();
   startingProgram = programName;
   outOfMemoryLine = programName + ": not enough memory to start (" + std::strerror(ENOMEM) + ")\n";
   starting = true;

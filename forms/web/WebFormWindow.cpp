@@ -113,13 +113,22 @@ void WebFormWindow::Describe(std::size_t index) const {
   const TControl& control = *accessible_[index];
   const auto labelledBy = std::find(accessible_.begin(), accessible_.end(), control.LabelledBy());
   const AccessibleStates states = control.States();
+  // A caption is read within the name of the value it labels, not again on its own.
+  const bool namesAnother =
+      std::any_of(accessible_.begin(), accessible_.end(),
+                  [&](const TControl* other) { return other->LabelledBy() == &control; });
+  const Rect& bounds = control.Bounds();
   WebPageDescribe(
       static_cast<int>(index), RoleName(control.Role()),
       std::string(control.AccessibleName()).c_str(),
       std::string(control.AccessibleDescription()).c_str(),
       labelledBy == accessible_.end() ? -1 : static_cast<int>(labelledBy - accessible_.begin()),
-      states.checkable ? static_cast<int>(states.checked) : -1);
+      states.checkable ? static_cast<int>(states.checked) : -1,
+      static_cast<int>(states.hidden || namesAnother), bounds.left, bounds.top, bounds.width,
+      bounds.height);
 }
+
+void WebFormWindow::Announce(std::string_view text) { WebPageAnnounce(std::string(text).c_str()); }
 
 }  // namespace forms::web
 

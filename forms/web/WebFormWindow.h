@@ -25,6 +25,7 @@ class WebFormWindow final : public TFormHost {
   void Invalidate(const Rect& area) override;
   int TextWidth(std::string_view text, const TFont& font) const override;
   void AccessibleChanged(const TControl& control, AccessibleChange change) override;
+  void Announce(std::string_view text) override;
 
   TForm& Form() const { return form_; }
   // Shows the form, painted, once no error dialog is in the way.

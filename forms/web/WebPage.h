@@ -27,9 +27,14 @@ int WebPageTextWidth(const char* text, const char* font);
 // A modal dialog; the page takes no pointer input until its OK.
 void WebPageShowError(const char* title, const char* message);
 
-// Describes control `index` of the mirror, anew at every change. `labelledBy`
-// is the index of the control whose text names it, or -1; `pressed` is 0 or 1
-// for a control that toggles, -1 for one that does not.
+// Describes control `index` of the mirror, anew at every change, over the
+// control's rectangle. `labelledBy` is the index of the control whose text
+// names it, or -1; `checked` is 0 or 1 for one choice of a group, -1 for any
+// other control; a `hidden` control is passed over by assistive tools.
 void WebPageDescribe(int index, const char* role, const char* name, const char* description,
-                     int labelledBy, int pressed);
+                     int labelledBy, int checked, int hidden, int left, int top, int width,
+                     int height);
+
+// Has assistive tools say `text` once, politely.
+void WebPageAnnounce(const char* text);
 }

@@ -21,6 +21,7 @@ var WebPageLibrary = {
     pressing: null,  // the pointer the canvas holds captured
     dialog: null,
     mirror: null,
+    answer: null,   // the mirror's live region
 
     // The form at the largest size that fits the viewport with a margin. At
     // whole device pixels a pixel the pictures stay exact, so a form that
@@ -188,7 +189,7 @@ var WebPageLibrary = {
       if (element) {
         element.replaceWith(made);
       } else {
-        WebPage.mirror.appendChild(made);
+        WebPage.mirror.insertBefore(made, WebPage.answer);
       }
       return made;
     },
@@ -212,12 +213,20 @@ var WebPageLibrary = {
     WebPage.Fit();
     window.addEventListener('resize', WebPage.Refit);
 
+    // Over the canvas and scaled with it, so that touch exploration finds
+    // each control under the finger.
     var mirror = document.createElement('div');
     mirror.className = 'vandrel-mirror';
     mirror.setAttribute('role', 'group');
     mirror.setAttribute('aria-label', document.title);
-    document.body.appendChild(mirror);
+    holder.appendChild(mirror);
     WebPage.mirror = mirror;
+    var answer = document.createElement('div');
+    answer.className = 'vandrel-answer';
+    answer.setAttribute('role', 'status');
+    answer.setAttribute('aria-atomic', 'true');
+    mirror.appendChild(answer);
+    WebPage.answer = answer;
 
     WebPage.MakeDialog();
     WebPage.ListenToPointer();
@@ -305,7 +314,8 @@ var WebPageLibrary = {
   },
 
   WebPageDescribe__deps: ['$WebPage'],
-  WebPageDescribe: function(index, role, name, description, labelledBy, pressed) {
+  WebPageDescribe: function(index, role, name, description, labelledBy, checked, hidden, left,
+                            top, width, height) {
     var kind = UTF8ToString(role);
     var element = WebPage.MirrorElement(index, kind);
     // Only what changed is written: each write is news to assistive tools
@@ -320,12 +330,31 @@ var WebPageLibrary = {
     var words = UTF8ToString(name);
     if (element.textContent !== words) element.textContent = words;
     Set('aria-description', UTF8ToString(description) || null);
-    Set('aria-pressed', pressed >= 0 ? (pressed ? 'true' : 'false') : null);
-    if (labelledBy >= 0) {
-      // Read as the caption beside it, then its own text: "Малоки: Отличное".
-      element.setAttribute('aria-labelledby', 'vandrel-control-' + labelledBy + ' ' + element.id);
-      element.setAttribute('aria-live', 'polite');
-    }
+    Set('role', checked >= 0 ? 'radio' : null);
+    Set('aria-checked', checked >= 0 ? (checked ? 'true' : 'false') : null);
+    Set('aria-hidden', hidden ? 'true' : null);
+    // Read as the caption beside it, then its own text: "Малоки: Отличное".
+    Set('aria-labelledby',
+        labelledBy >= 0 ? 'vandrel-control-' + labelledBy + ' ' + element.id : null);
+    var Place = function(property, pixels) {
+      var value = 'calc(var(--vandrel-scale) * ' + pixels + 'px)';
+      if (element.style.getPropertyValue(property) !== value) {
+        element.style.setProperty(property, value);
+      }
+    };
+    Place('left', left);
+    Place('top', top);
+    Place('width', width);
+    Place('height', height);
+  },
+
+  // A polite live region: said once the reader has finished what it is
+  // saying. Emptied first, so that the same words are said again.
+  WebPageAnnounce__deps: ['$WebPage'],
+  WebPageAnnounce: function(text) {
+    var answer = WebPage.answer;
+    answer.textContent = '';
+    answer.textContent = UTF8ToString(text);
   },
 };
 

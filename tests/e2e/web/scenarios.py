@@ -9,12 +9,12 @@ import math
 import os
 import sys
 
-from testkit.browser import ENGINES, Site
+from testkit.browser import ENGINES, Chromium, Site
 from testkit.attitudes import printed_words
 from testkit.bitmap import Bitmap
 from testkit.driver import run
 from testkit.layout import (BACKGROUND_AT, CAPTION, CLIENT_SIZE, LABEL_HEIGHT, LABEL_ROWS,
-                            PORTRAITS, PROFESSIONS, RACES, WORD_ROOM)
+                            PORTRAITS, PROFESSIONS, RACES, WORD_ROOM, CAPTIONS)
 from testkit.report import Checks
 
 
@@ -157,7 +157,7 @@ class Page:
         """What assistive tools read: each control of the mirror with its role, text and state."""
         return self.browser.evaluate("""Array.from(document.querySelectorAll('.vandrel-mirror > *'),
             element => [element.tagName.toLowerCase(), element.textContent,
-                        element.getAttribute('aria-pressed'), element.getAttribute('aria-labelledby')])""")
+                        element.getAttribute('aria-checked'), element.getAttribute('aria-labelledby')])""")
 
     def attitudes(self):
         """The five attitude labels' texts, as a screen reader finds them beside their captions."""
@@ -196,8 +196,8 @@ def page_opens(page):
             .find(button => button.textContent === '{name}').click()""")
     page.settle()
     page.expect_states("pressing Пеленг and Торговец in the mirror chooses them", Peleng=3, Trader=3)
-    pressed = sorted(text for tag, text, state, _ in page.mirror() if state == "true")
-    page.expect(pressed == ["Пеленг", "Торговец"], f"and the mirror says they are pressed: {pressed}")
+    chosen = sorted(text for tag, text, state, _ in page.mirror() if state == "true")
+    page.expect(chosen == ["Пеленг", "Торговец"], f"and the mirror says they are chosen: {chosen}")
     page.expect(page.attitudes() == ["Малоки: Отличное", "Пеленги: Отличное", "Люди: Нормальное",
                                      "Фэяне: Нормальное", "Гаальцы: Хорошее"],
                 f"and reads their attitudes: {page.attitudes()}")
@@ -281,6 +281,16 @@ def missing_picture(page):
         return [d.querySelectorAll('svg').length, Array.from(d.querySelectorAll('button'), b => b.textContent),
                 d.matches(':modal')]; })()""")
     page.expect(parts == [1, ["OK"], True], f"a modal dialog with an icon and one OK button: {parts}")
+    # What a screen reader says as the dialog takes the focus: its name and its message,
+    # from the accessibility tree that Chromium's DevTools protocol gives.
+    if isinstance(page.browser, Chromium):
+        page.browser.send("Accessibility.enable")
+        read = [((node.get("name") or {}).get("value"),
+                 (node.get("description") or {}).get("value"))
+                for node in page.browser.send("Accessibility.getFullAXTree")["nodes"]
+                if (node.get("role") or {}).get("value") == "dialog"]
+        page.expect(read == [("vandrel", dialog[1] if dialog else None)],
+                    f"a screen reader reads the dialog by its title and message: {read}")
     page.hover("Malok")
     page.click("Peleng")
     page.expect_states("while it is open the canvas receives nothing", Malok=2)
@@ -292,6 +302,61 @@ def missing_picture(page):
     page.click("Peleng")
     page.hover("Gaal")
     page.expect_states("and the page works on", Peleng=3, Gaal=2)
+
+
+def accessibility_tree(page):
+    """What a screen reader gets from Chromium's own accessibility tree."""
+    def tree():
+        nodes = page.browser.send("Accessibility.getFullAXTree")["nodes"]
+        shown = [node for node in nodes if not node.get("ignored")]
+        value = lambda node, key: (node.get(key) or {}).get("value")
+        checked = lambda node: next((value(p, "value") for p in node.get("properties", [])
+                                     if p["name"] == "checked"), None)
+        return [(value(node, "role"), value(node, "name"), checked(node)) for node in shown]
+
+    page.browser.send("Accessibility.enable")
+    names = [PORTRAITS[name].accessible_name for name in PORTRAITS]
+    radios = [(name, state) for role, name, state in tree() if role == "radio"]
+    page.expect(radios == [(name, "false") for name in names],
+                f"each portrait is a radio button, none checked: {radios}")
+    texts = [name for role, name, _ in tree() if role not in ("radio", "RootWebArea", "group")
+             and name]
+    page.expect(not any(caption in text for text in texts for caption in CAPTIONS),
+                f"before a pair no caption or empty attitude is read: {texts}")
+
+    page.click("Malok")
+    page.click("Warrior")
+    words = printed_words("Malok", "Warrior")
+    spoken = [f"{caption} {word}" for caption, word in zip(CAPTIONS, words)]
+    live = page.browser.evaluate("""(() => { const region = document.querySelector('[role=status]');
+        return [region.textContent, region.getAttribute('aria-live') || 'polite',
+                region.getAttribute('aria-atomic')]; })()""")
+    page.expect(live == [", ".join(spoken), "polite", "true"],
+                f"the live region says the five captions and words, politely: {live}")
+    # The live region's own text aside.
+    labels = [name for role, name, _ in tree() if any(c in (name or "") for c in CAPTIONS)
+              and role not in ("status", "StaticText", "InlineTextBox")]
+    page.expect(labels == spoken, f"each attitude is read once, after its caption: {labels}")
+    radios = {name: state for role, name, state in tree() if role == "radio"}
+    page.expect(radios["Малок"] == radios["Воин"] == "true" and list(radios.values()).count("true") == 2,
+                f"Малок and Воин are checked: {radios}")
+
+    for viewport in ((720, 600), (1200, 1100), (390, 500)):
+        page.browser.viewport(*viewport)
+        page.settle()
+        page.measure()
+        boxes = page.browser.evaluate("""Array.from(document.querySelectorAll('.vandrel-mirror button'),
+            button => { const box = button.getBoundingClientRect();
+                        return [button.textContent, box.left, box.top, box.width, box.height]; })""")
+        # Within the 1/64 CSS pixel that the browser lays out to.
+        expected = [[portrait.accessible_name,
+                     *page.point(portrait.bounds[0] - 0.5, portrait.bounds[1] - 0.5),
+                     portrait.bounds[2] * page.css_scale, portrait.bounds[3] * page.css_scale]
+                    for portrait in PORTRAITS.values()]
+        off = [(box, want) for box, want in zip(boxes, expected)
+               if box[0] != want[0] or any(abs(a - b) > 0.02 for a, b in zip(box[1:], want[1:]))]
+        page.expect(not off, f"at {viewport[0]}x{viewport[1]} each portrait's control lies over "
+                             f"it (scale {page.css_scale:g}): {off or 'so'}")
 
 
 def no_portraits(page):
@@ -494,7 +559,8 @@ def pointer_faults(page):
 SCENARIOS = {"PageOpens": page_opens, "Pointer": pointer, "AllPairs": all_pairs,
              "MissingPicture": missing_picture, "NoPortraits": no_portraits,
              "SharpPixels": sharp_pixels, "Phone": phone, "PhoneTaps": phone_taps, "Scales": scales,
-             "PointerFaults": pointer_faults, "SecondPictureMissing": second_picture_missing}
+             "PointerFaults": pointer_faults, "SecondPictureMissing": second_picture_missing,
+             "AccessibilityTree": accessibility_tree}
 
 
 def main():
