@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include <cstring>
 #include <exception>
 #include <filesystem>
+#include <mutex>
 #include <new>
 #include <vector>
 
@@ -72,7 +74,9 @@ constexpr int FailureSignals[] = {SIGSEGV, SIGBUS, SIGABRT};
 
 std::string startingProgram;
 std::string outOfMemoryLine;  // written as it stands from a signal handler
-bool starting = false;
+// Qt may speak from any of its threads.
+std::atomic<bool> starting = false;
+std::mutex heldLock;
 std::vector<HeldMessage> held;
 QtMessageHandler qtsOwnHandler = nullptr;
 std::terminate_handler previousTerminate = nullptr;
@@ -105,6 +109,8 @@ void HandleMessage(QtMsgType type, const QMessageLogContext& context, const QStr
     if (ShortOfMemory()) EndForLackOfMemory(std::strerror(ENOMEM));
     EndAStartWithNoDisplay();
   }
+  const std::lock_guard lock(heldLock);
+  if (!starting) return qtsOwnHandler(type, context, text);
   held.push_back({type, context.category != nullptr ? context.category : "", text});
 }
 
@@ -151,11 +157,15 @@ void QtSession::Started() {
   starting = false;
   for (const int signal : FailureSignals) std::signal(signal, SIG_DFL);
   std::set_terminate(previousTerminate);
-  for (const HeldMessage& message : held) {
+  std::vector<HeldMessage> said;
+  {
+    const std::lock_guard lock(heldLock);
+    said.swap(held);
+  }
+  for (const HeldMessage& message : said) {
     const QMessageLogContext context(nullptr, 0, nullptr, message.category.c_str());
     qtsOwnHandler(message.type, context, message.text);
   }
-  held.clear();
 }
 
 }  // namespace forms::qt

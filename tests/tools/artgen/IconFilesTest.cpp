@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(EachSize, IconBitmap, ::testing::Values(16, 32, 48));
 
 // Each image 24-bit colour, bottom-up, with its 1-bit AND mask: where the
 // mask is set the screen shows through, elsewhere the PNG's colour shows.
-TEST(IconIco, HoldsThe16_32And48PixelImagesIn24BitColourWithAMask) {
+TEST(IconIco, HoldsThe16_32And48PixelImagesIn24BitColorWithAMask) {
   const std::vector<std::uint8_t> bytes = ReadBytes(SourcePath("app/icons/vandrel.ico"));
   ASSERT_GE(bytes.size(), 6u);
   EXPECT_EQ(Le16(bytes, 0), 0u);
