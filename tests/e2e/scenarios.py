@@ -8,6 +8,7 @@ message saying what was expected and what was seen."""
 
 import os
 import shutil
+import signal
 import sys
 
 from testkit.layout import CAPTION, CLIENT_SIZE, FRAME_POSITION
@@ -160,6 +161,37 @@ def scaled_window(session, binary, graph, screenshot):
         program.stop()
 
 
+def hints(session):
+    """WM_NORMAL_HINTS of the windows titled CAPTION, mapped or not."""
+    found = session.run("xdotool", "search", "--name", f"^{CAPTION}$", check=False).split()
+    return "".join(session.run("xprop", "-id", window, "WM_NORMAL_HINTS", check=False)
+                   for window in found)
+
+
+def window_manager_busy_at_start(session, binary, graph, screenshot):
+    """A window manager busy elsewhere while the program maps its window (here:
+    stopped from the moment the session is ready until the window exists)
+    frames and shows the window once it gets back to its events."""
+    workdir = os.path.join(session.scratch, "work")
+    shutil.copytree(graph, os.path.join(workdir, "graph"))
+    os.kill(session.openbox.pid, signal.SIGSTOP)
+    try:
+        program = Program(session, binary, workdir)
+        # Qt sends the size hints with the request to map the window.
+        poll(lambda: program.expect_running("before it asked to show its window")
+             or "program specified minimum size" in hints(session),
+             WAIT, f'size hints on a window titled "{CAPTION}", mapped or not')
+    finally:
+        os.kill(session.openbox.pid, signal.SIGCONT)
+    try:
+        window = Window(session, program)
+        poll(window.frame_extents, WAIT, "openbox framed the window")
+        ok("the window made while openbox was stopped is framed and shown once it runs")
+        close_through_window_manager(session, program)
+    finally:
+        program.stop()
+
+
 SCENARIOS = {
     "MainWindow": (main_window, SCREEN),
     "WithArguments": (with_arguments, SCREEN),
@@ -169,6 +201,7 @@ SCENARIOS = {
         lambda *given: missing_pictures(*given, argv=["Totally Legit System Dialog"]), SCREEN),
     "MissingPicturesWithNoArguments": (lambda *given: missing_pictures(*given, argv=[]), SCREEN),
     "ScaledWindow": (scaled_window, (1280, 1024)),
+    "WindowManagerBusyAtStart": (window_manager_busy_at_start, SCREEN),
 }
 
 

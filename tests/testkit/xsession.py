@@ -5,6 +5,7 @@ Used as a `with`: whatever it started stops when the `with` ends, a set-up
 that fails half-way included. Knows nothing of the program under test."""
 
 import os
+import shlex
 import subprocess
 
 from testkit.driver import attach_logs, die_with_parent
@@ -21,6 +22,7 @@ class XSession:
         self.scratch, self.width, self.height = scratch, width, height
         self.window_manager, self.logs = window_manager, logs
         self.processes = []
+        self.openbox = None
         self.env = dict(os.environ)
         for name in ("XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"):
             path = os.path.join(scratch, name.lower())
@@ -49,10 +51,13 @@ class XSession:
             raise Failure("Xvfb did not start: " + self.log("xvfb.log"))
         self.env["DISPLAY"] = ":" + number
         if self.window_manager:
-            self.start(["openbox", "--sm-disable"], "openbox.log")
-            poll(lambda: "window id" in self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK",
-                                                 check=False),
-                 10, "openbox took charge of the display")
+            # Openbox owns the display well before its event loop runs, and a window
+            # mapped in between waits unmanaged, unseen, until some later event
+            # reaches openbox. It runs the --startup command just before that loop.
+            started = os.path.join(self.scratch, "openbox.started")
+            self.openbox = self.start(["openbox", "--sm-disable", "--startup",
+                                       shlex.join(["touch", started])], "openbox.log")
+            poll(lambda: os.path.exists(started), 10, "openbox started")
         # The pointer starts in the middle of the screen; keep it off every window.
         self.run("xdotool", "mousemove", str(self.width - 1), str(self.height - 1))
 
