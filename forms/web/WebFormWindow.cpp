@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <utility>
 
 #include "forms/Application.h"
 #include "forms/Control.h"
@@ -94,12 +95,12 @@ void WebFormWindow::Show() {
 // The browser shows the canvas only once the event's script is done, so no
 // half-painted state is ever seen.
 void WebFormWindow::Paint() {
-  for (const Rect& area : pending_) {
+  const std::vector<Rect> areas = std::exchange(pending_, {});
+  for (const Rect& area : areas) {
     WebCanvas canvas(frame_, form_.ClientSize.width, area);
     form_.Paint(canvas, area);
     canvas.Show();
   }
-  pending_.clear();
 }
 
 void WebFormWindow::Press(int index) const {

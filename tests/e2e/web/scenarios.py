@@ -327,6 +327,24 @@ def no_portraits(page):
                 f"and each hover over a portrait shows the message again: {page.dialog()}")
 
 
+def second_picture_missing(page):
+    page.expect(page.dialog() == ["vandrel", 'Cannot open file "/graph/peleng_1.bmp". No such file or directory.'],
+                f"the second picture at creation fails, in the dialog: {page.dialog()}")
+    page.expect(page.browser.evaluate("document.querySelector('canvas').hidden"),
+                "before the window appears")
+    button = page.browser.evaluate("""(() => { const b = document.querySelector('dialog button')
+        .getBoundingClientRect(); return [b.left + b.width / 2, b.top + b.height / 2]; })()""")
+    page.browser.mouse("mouseMoved", *button)
+    page.browser.mouse("mousePressed", *button, button="left", buttons=1)
+    page.browser.mouse("mouseReleased", *button, button="left", buttons=0)
+    page.settle()
+    page.expect(page.dialog() is None and page.browser.evaluate("!document.querySelector('canvas').hidden"),
+                "after OK the window appears")
+    page.measure()
+    page.expect_states("with the one picture loaded before the failure",
+                       **{portrait: None for portrait in PORTRAITS if portrait != "Malok"})
+
+
 def sharp_pixels(page):
     width, height, _ = page.canvas()
     page.expect((width, height) == (1068, 1016), f"the canvas holds 2 x 2 device pixels a pixel: {width} x {height}")
@@ -476,7 +494,7 @@ def pointer_faults(page):
 SCENARIOS = {"PageOpens": page_opens, "Pointer": pointer, "AllPairs": all_pairs,
              "MissingPicture": missing_picture, "NoPortraits": no_portraits,
              "SharpPixels": sharp_pixels, "Phone": phone, "Scales": scales,
-             "PointerFaults": pointer_faults}
+             "PointerFaults": pointer_faults, "SecondPictureMissing": second_picture_missing}
 
 
 def main():
