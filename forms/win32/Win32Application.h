@@ -11,21 +11,6 @@
 
 namespace forms::win32 {
 
-// COM on this thread for as long as the application lives: assistive tools
-// get the windows' objects through it.
-class ComApartment {
- public:
-  ComApartment() : initialised_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
-  ComApartment(const ComApartment&) = delete;
-  ComApartment& operator=(const ComApartment&) = delete;
-  ~ComApartment() {
-    if (initialised_) CoUninitialize();
-  }
-
- private:
-  bool initialised_;
-};
-
 class Win32Application : public TApplication {
  public:
   // The title comes from the program's file name.
@@ -44,9 +29,6 @@ class Win32Application : public TApplication {
   void ShowErrorBox(const std::string& title, const std::string& message) override;
   std::unique_ptr<TPictureFile> OpenPictureFile(const std::string& path) override;
   TPicture DecodePicture(std::span<const std::uint8_t> file) override;
-
- private:
-  ComApartment com_;
 };
 
 }  // namespace forms::win32

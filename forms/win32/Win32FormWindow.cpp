@@ -14,6 +14,24 @@ namespace forms::win32 {
 
 namespace {
 
+// COM on this thread from the first request of an assistive tool, which needs
+// it to get the window's object, to the end of the program. Nothing else
+// uses COM, so a start without such a tool never loads it.
+class ComApartment {
+ public:
+  ComApartment() : initialised_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
+  ComApartment(const ComApartment&) = delete;
+  ComApartment& operator=(const ComApartment&) = delete;
+  ~ComApartment() {
+    if (initialised_) CoUninitialize();
+  }
+
+ private:
+  bool initialised_;
+};
+
+void JoinComApartment() { static const ComApartment apartment; }
+
 constexpr DWORD Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 constexpr DWORD ExStyle = 0;
 constexpr wchar_t ClassName[] = L"TVandrelForm";
@@ -149,6 +167,7 @@ LRESULT Win32FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_GETOBJECT:
       if (static_cast<LONG>(lParam) != static_cast<LONG>(OBJID_CLIENT)) break;
       if (accessible_ == nullptr) accessible_ = new AccessibleClient(form_, window_);
+      JoinComApartment();
       return LresultFromObject(IID_IAccessible, wParam, accessible_);
     case WM_ACCESSIBLEPRESS:
       // A modal box disables its owner: the window takes no click then, nor a press.
