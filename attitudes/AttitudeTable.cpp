@@ -48,15 +48,27 @@ constexpr std::array<Row, RaceCount * ProfessionCount> Table = {{
 }};
 // clang-format on
 
-constexpr std::array Fields = {&Character::Mal, &Character::Pel, &Character::Man, &Character::Fey,
-                               &Character::Gal};
+constexpr std::array<AttitudeField, 5> Fields = {&Character::Mal, &Character::Pel, &Character::Man,
+                                                 &Character::Fey, &Character::Gal};
 
 }  // namespace
 
 void FillAttitudes() {
-  for (const Row& row : Table) {
+  FillAttitudes([](int race, AttitudeField field, int profession, std::string_view word) {
+    (Attitudes[static_cast<std::size_t>(race)].*field)[static_cast<std::size_t>(profession)] = word;
+  });
+}
+
+void FillAttitudes(const AttitudeWrite& write) {
+  for (int race = 1; race <= RaceCount; ++race) {
     for (std::size_t field = 0; field < Fields.size(); ++field) {
-      (Attitudes[row.race].*Fields[field])[row.profession] = row.words[field];
+      for (int profession = 1; profession <= ProfessionCount; ++profession) {
+        // The rows stand race by race, each in profession order.
+        const Row& row =
+            Table[static_cast<std::size_t>((race - 1) * ProfessionCount + profession - 1)];
+        assert(row.race == race && row.profession == profession && "rows in table order");
+        write(race, Fields[field], profession, row.words[field]);
+      }
     }
   }
 }

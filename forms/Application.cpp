@@ -6,8 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "forms/BitmapDecoder.h"
-#include "forms/BitmapFile.h"
+#include "forms/BitmapLoading.h"
 
 namespace forms {
 
@@ -42,16 +41,7 @@ void TApplication::HandleException(const std::exception& error) noexcept {
 }
 
 TPicture TApplication::LoadBitmapFile(const std::string& path) {
-  const std::unique_ptr<TPictureFile> file = OpenPictureFile(path);
-  std::vector<std::uint8_t> bytes;
-  ReadUpTo(*file, bytes, BitmapHeadersBytes);
-  // Nothing large is read or made before the headers pass.
-  const BitmapLayout layout = CheckBitmapHeader(bytes, file->Size());
-  if (PlainTrueColor(layout)) return ReadPlainTrueColor(*file, layout, std::move(bytes));
-  ReadUpTo(*file, bytes, static_cast<std::size_t>(file->Size()));
-  // Decoders trust the header: nothing reaches one unchecked.
-  CheckBitmapFile(bytes);
-  return DecodePicture(bytes);
+  return ReadBitmap(*OpenPictureFile(path));
 }
 
 }  // namespace forms

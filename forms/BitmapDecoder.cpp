@@ -2,34 +2,29 @@
 #include "forms/BitmapDecoder.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cassert>
 #include <cstring>
 #include <vector>
 
-#include "forms/FileMessages.h"
+#include "forms/BitmapBytes.h"
 
 namespace forms {
 
 namespace {
 
+using namespace bitmap_bytes;
 using Pixel = TPicture::Pixel;
 using Bytes = std::span<const std::uint8_t>;
 
-void Require(bool condition) {
-  if (!condition) throw InvalidBitmap();
-}
-
-std::uint32_t Read16(Bytes bytes, std::size_t at) {
-  return static_cast<std::uint32_t>(bytes[at] | bytes[at + 1] << 8);
-}
-
-std::uint32_t Read32(Bytes bytes, std::size_t at) {
-  return Read16(bytes, at) | Read16(bytes, at + 2) << 16;
-}
-
 constexpr Pixel Rgb(std::uint32_t red, std::uint32_t green, std::uint32_t blue) {
   return TPicture::Opaque | red << 16 | green << 8 | blue;
+}
+
+std::size_t StrideOf(const BitmapLayout& layout) {
+  return static_cast<std::size_t>(
+      RowStride(static_cast<std::uint64_t>(layout.width), layout.bitCount));
 }
 
 // The pixels as rows top-down, whichever order the file stores them in.
@@ -62,9 +57,8 @@ class PixelRows {
 std::vector<Pixel> ReadPalette(Bytes file, const BitmapLayout& layout) {
   std::vector<Pixel> palette(std::size_t{1} << layout.bitCount, Rgb(0, 0, 0));
   if (layout.bitCount == 1) palette[1] = Rgb(0xFF, 0xFF, 0xFF);
-  const std::size_t entrySize = layout.Core() ? 3 : 4;
   for (std::size_t i = 0; i < layout.colors; ++i) {
-    const std::size_t at = layout.paletteAt + i * entrySize;
+    const std::size_t at = layout.paletteAt + i * layout.paletteEntryBytes;
     palette[i] = Rgb(file[at + 2], file[at + 1], file[at]);
   }
   return palette;
@@ -73,7 +67,7 @@ std::vector<Pixel> ReadPalette(Bytes file, const BitmapLayout& layout) {
 void DecodeIndexed(Bytes file, const BitmapLayout& layout, PixelRows& rows) {
   const std::vector<Pixel> palette = ReadPalette(file, layout);
   const int bits = layout.bitCount;
-  const std::size_t stride = (static_cast<std::size_t>(layout.width) * bits + 31) / 32 * 4;
+  const std::size_t stride = StrideOf(layout);
   const unsigned mask = (1u << bits) - 1;
   for (int y = 0; y < layout.height; ++y) {
     const Bytes stored =
@@ -88,31 +82,35 @@ void DecodeIndexed(Bytes file, const BitmapLayout& layout, PixelRows& rows) {
   }
 }
 
-// One channel of a bit-field pixel: its bits shifted down, then multiplied up
-// towards eight bits, as the Linux build's reader does: five bits of 31 give
-// 248, and a channel of more than eight bits shows nothing.
+// One channel of a bit-field pixel brought to eight bits: a narrower one by
+// repeating its bits, so that 0 stays 0 and its largest value gives 255; a
+// wider one by its top eight bits. The check has made the mask one run of bits.
 class Channel {
  public:
-  explicit Channel(std::uint32_t mask) : mask_(mask) {
-    while (mask != 0 && (mask & 1) == 0) {
-      ++shift_;
-      mask >>= 1;
+  explicit Channel(std::uint32_t mask)
+      : mask_(mask),
+        shift_(mask == 0 ? 0 : std::countr_zero(mask)),
+        bits_(std::bit_width(mask >> shift_)) {
+    if (bits_ == 0 || bits_ > 8) return;
+    for (std::uint32_t value = 0; value < (1u << bits_); ++value) {
+      std::uint32_t repeated = 0;
+      int filled = 0;
+      for (; filled < 8; filled += bits_) repeated = repeated << bits_ | value;
+      scaled_[value] = static_cast<std::uint8_t>(repeated >> (filled - 8));
     }
-    Require(mask != 0xFFFFFFFF);  // the Linux build refuses a mask of every bit
-    scale_ = 256 / (mask + 1);
   }
 
-  std::uint32_t Of(std::uint32_t value) const { return ((value & mask_) >> shift_) * scale_; }
+  std::uint32_t Of(std::uint32_t pixel) const {
+    const std::uint32_t value = (pixel & mask_) >> shift_;
+    return bits_ > 8 ? value >> (bits_ - 8) : scaled_[value];
+  }
 
  private:
   std::uint32_t mask_;
-  int shift_ = 0;
-  std::uint32_t scale_ = 0;
+  int shift_;
+  int bits_;
+  std::array<std::uint8_t, 256> scaled_{};  // for eight bits and fewer
 };
-
-std::size_t PlainStride(const BitmapLayout& layout) {
-  return (static_cast<std::size_t>(layout.width) * 3 + 3) / 4 * 4;
-}
 
 // One row of plain 24-bit pixels, without the masks: four bytes read at a
 // time, the fourth (the next pixel's) overwritten by the opaque alpha; the
@@ -131,46 +129,32 @@ void ConvertPlainRow(const std::uint8_t* in, std::span<Pixel> row) {
 }
 
 void DecodePlainTrueColor(Bytes file, const BitmapLayout& layout, PixelRows& rows) {
-  const std::size_t stride = PlainStride(layout);
+  const std::size_t stride = StrideOf(layout);
   for (int y = 0; y < layout.height; ++y) {
     ConvertPlainRow(file.data() + layout.pixelsAt + static_cast<std::size_t>(y) * stride,
                     rows.Row(y));
   }
 }
 
-void DecodeTrueColor(Bytes file, const BitmapLayout& layout, PixelRows& rows) {
-  if (layout.bitCount == 24 && layout.compression == BitmapCompression::Rgb) {
-    DecodePlainTrueColor(file, layout, rows);
-    return;
-  }
-  const int bytesPerPixel = layout.bitCount / 8;
-  const std::size_t stride =
-      (static_cast<std::size_t>(layout.width) * static_cast<std::size_t>(layout.bitCount) + 31) /
-      32 * 4;
-  std::uint32_t red = 0x00FF0000, green = 0x0000FF00, blue = 0x000000FF;
-  if (layout.bitCount == 16) red = 0x7C00, green = 0x03E0, blue = 0x001F;
-  if (layout.compression == BitmapCompression::BitFields) {
-    Require(file.size() >= layout.paletteAt + 12);
-    red = Read32(file, layout.paletteAt);
-    green = Read32(file, layout.paletteAt + 4);
-    blue = Read32(file, layout.paletteAt + 8);
-  }
-  const Channel r(red), g(green), b(blue);
+// 16 and 32 bits, through masks.
+void DecodeBitFields(Bytes file, const BitmapLayout& layout, PixelRows& rows) {
+  const std::size_t bytesPerPixel = static_cast<std::size_t>(layout.bitCount) / 8;
+  const std::size_t stride = StrideOf(layout);
+  const Channel r(layout.masks[0]), g(layout.masks[1]), b(layout.masks[2]);
   for (int y = 0; y < layout.height; ++y) {
     const Bytes stored =
         file.subspan(layout.pixelsAt + static_cast<std::size_t>(y) * stride, stride);
     const std::span<Pixel> row = rows.Row(y);
     for (std::size_t x = 0; x < row.size(); ++x) {
-      const std::size_t at = x * static_cast<std::size_t>(bytesPerPixel);
-      std::uint32_t value = 0;
-      for (int i = bytesPerPixel - 1; i >= 0; --i) value = value << 8 | stored[at + i];
+      const std::uint32_t value =
+          bytesPerPixel == 2 ? Read16(stored, x * 2) : Read32(stored, x * 4);
       row[x] = Rgb(r.Of(value), g.Of(value), b.Of(value));
     }
   }
 }
 
-// CheckBitmapFile has walked the stream: it paints every pixel exactly once,
-// has no deltas and ends inside the file.
+// The check has walked the stream: it paints every pixel exactly once, has
+// no deltas and ends inside the file.
 void DecodeRunLengths(Bytes file, const BitmapLayout& layout, PixelRows& rows) {
   const std::vector<Pixel> palette = ReadPalette(file, layout);
   const bool fourBits = layout.compression == BitmapCompression::Rle4;
@@ -203,34 +187,16 @@ void DecodeRunLengths(Bytes file, const BitmapLayout& layout, PixelRows& rows) {
   }
 }
 
-// The headers the Linux build reads: the core one, the 40-byte one, the OS/2
-// one of 64 bytes and the 108- and 124-byte ones.
-bool KnownHeader(const BitmapLayout& layout) {
-  switch (layout.headerSize) {
-    case 12:
-    case 40:
-    case 64:
-    case 108:
-    case 124: return true;
-    default: return false;
-  }
-}
-
 // What one read asks for: enough rows for few system calls, few enough that
 // the buffer stays small.
 constexpr std::size_t ReadPieceBytes = 64 * 1024;
 
 }  // namespace
 
-bool PlainTrueColor(const BitmapLayout& layout) {
-  return layout.bitCount == 24 && layout.compression == BitmapCompression::Rgb &&
-         layout.planes == 1 && (layout.headerSize == 12 || layout.headerSize == 40);
-}
-
 TPicture ReadPlainTrueColor(TPictureFile& file, const BitmapLayout& layout,
                             std::vector<std::uint8_t> start) {
-  assert(PlainTrueColor(layout) && "a plain file whose headers passed the check");
-  const std::size_t stride = PlainStride(layout);
+  assert(layout.PlainTrueColor() && "a plain file whose headers passed the check");
+  const std::size_t stride = StrideOf(layout);
   const auto height = static_cast<std::size_t>(layout.height);
   const std::size_t pieceRows = std::clamp<std::size_t>(ReadPieceBytes / stride, 1, height);
   std::vector<std::uint8_t> piece(pieceRows * stride);
@@ -259,10 +225,7 @@ TPicture ReadPlainTrueColor(TPictureFile& file, const BitmapLayout& layout,
   return std::move(rows).Picture();
 }
 
-TPicture DecodeBmp(Bytes file) {
-  const BitmapLayout layout = CheckBitmapFile(file);
-  Require(layout.planes == 1);
-  Require(KnownHeader(layout));
+TPicture DecodeBmp(Bytes file, const BitmapLayout& layout) {
   PixelRows rows(layout);
   switch (layout.compression) {
     case BitmapCompression::Rle8:
@@ -271,12 +234,16 @@ TPicture DecodeBmp(Bytes file) {
     case BitmapCompression::BitFields:
       if (layout.bitCount <= 8) {
         DecodeIndexed(file, layout, rows);
+      } else if (layout.PlainTrueColor()) {
+        DecodePlainTrueColor(file, layout, rows);
       } else {
-        DecodeTrueColor(file, layout, rows);
+        DecodeBitFields(file, layout, rows);
       }
       break;
   }
   return std::move(rows).Picture();
 }
+
+TPicture DecodeBmp(Bytes file) { return DecodeBmp(file, CheckBitmapFile(file)); }
 
 }  // namespace forms

@@ -1,29 +1,28 @@
 // SPDX-License-Identifier: MIT
-// A decoder of Windows bitmap files with no toolkit behind it. It reads what
-// the Linux build reads: 1, 4, 8, 16, 24 and 32 bits, run lengths of 4 and 8
-// bits, bit fields, top-down rows and the old core header, and makes the same
-// pixels of them. The forms library reads plain 24-bit files with it on every
-// front end; a front end whose platform has no decoder (the browser) decodes
-// every kind with it.
+// The decoder of Windows bitmap files, with no toolkit behind it: every front
+// end reads its pictures with it, so all show the same pixels. It reads every
+// file the layout check passes (forms/BitmapLayoutCheck.h); bit-field
+// channels of any width come out in eight bits; colour profiles and alpha
+// are ignored, on every front end alike: pictures are drawn opaque.
 #pragma once
 
 #include <cstdint>
 #include <span>
 #include <vector>
 
-#include "forms/BitmapFile.h"
+#include "forms/BitmapLayoutCheck.h"
 #include "forms/Picture.h"
 #include "forms/PictureFile.h"
 
 namespace forms {
 
-// Decodes a whole bitmap file into opaque pixels, or throws InvalidBitmap().
-// Checks the file itself first (CheckBitmapFile), so any bytes may be given.
-TPicture DecodeBmp(std::span<const std::uint8_t> file);
+// Decodes a whole bitmap file whose layout the check gave: nothing in the
+// headers is read again.
+TPicture DecodeBmp(std::span<const std::uint8_t> file, const BitmapLayout& layout);
 
-// Uncompressed 24-bit pixels in one plane under the old or the 40-byte header,
-// the kind all our pictures are: every reader makes the same pixels of them.
-bool PlainTrueColor(const BitmapLayout& layout);
+// Checks a whole bitmap file (CheckBitmapFile), then decodes it; throws
+// InvalidBitmap() on refusal, so any bytes may be given.
+TPicture DecodeBmp(std::span<const std::uint8_t> file);
 
 // Reads the pixels of a plain 24-bit file whose headers passed the check, a
 // piece at a time, converting each piece as it comes: the file is never held

@@ -37,8 +37,13 @@ class TForm {
 
   // The window's description, set by the derived form's constructor.
   std::string Caption;
-  Point Position;   // outer top-left corner on the screen
-  Size ClientSize;  // the window cannot be resized, maximised or restyled
+  Point Position;  // outer top-left corner on the screen
+  // The window cannot be resized, maximised or restyled. Where the front end
+  // makes the frame itself, the frame measures OuterSize and the client is
+  // what it leaves, but never less than ClientSize; where a window manager
+  // frames the window, the client is ClientSize.
+  Size OuterSize;
+  Size ClientSize;
   SystemColor Color = SystemColor::WindowText;
   TFont Font;
   std::string Icon;  // name of a built-in icon

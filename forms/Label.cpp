@@ -5,6 +5,14 @@
 
 namespace forms {
 
+namespace {
+
+// An empty caption still has the width it shows at design time, so the label
+// keeps a place that assistive tools can point at.
+constexpr int EmptyCaptionWidth = 3;
+
+}  // namespace
+
 TLabel::TLabel(TForm& parent, const Rect& bounds, std::string caption, TFont font)
     : TControl(parent, bounds), caption_(std::move(caption)), font_(std::move(font)) {}
 
@@ -25,7 +33,7 @@ void TLabel::AdjustSize() {
   const TFormHost* host = Parent().Host();
   if (host == nullptr) return;
   Rect bounds = Bounds();
-  bounds.width = host->TextWidth(caption_, font_);
+  bounds.width = caption_.empty() ? EmptyCaptionWidth : host->TextWidth(caption_, font_);
   SetBounds(bounds);
 }
 

@@ -20,11 +20,4 @@ void ReadUpTo(TPictureFile& file, std::vector<std::uint8_t>& bytes, std::size_t 
   bytes.resize(filled + ReadFully(file, std::span(bytes).subspan(filled)));
 }
 
-std::vector<std::uint8_t> ReadWhole(TPictureFile& file, std::size_t limit) {
-  const std::uint64_t size = file.Size();
-  std::vector<std::uint8_t> bytes;
-  ReadUpTo(file, bytes, size > limit ? limit + 1 : static_cast<std::size_t>(size));
-  return bytes;
-}
-
 }  // namespace forms

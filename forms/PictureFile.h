@@ -28,8 +28,4 @@ std::size_t ReadFully(TPictureFile& file, std::span<std::uint8_t> into);
 // Reads on until `bytes` holds `size` bytes or the file ends.
 void ReadUpTo(TPictureFile& file, std::vector<std::uint8_t>& bytes, std::size_t size);
 
-// The file from its start, but no more than `limit` + 1 bytes, so that a
-// caller can tell a file that is too large.
-std::vector<std::uint8_t> ReadWhole(TPictureFile& file, std::size_t limit);
-
 }  // namespace forms

@@ -27,13 +27,13 @@
 // other way. The core and the window reach the front end through their
 // application object alone, so they link no front end. File services that
 // several front ends share are theirs to use, not part of the contract:
-// forms/posix/ opens files on any POSIX system, and BitmapDecoder.h decodes
-// where the toolkit has no decoder of its own.
+// forms/posix/ opens files on any POSIX system. A front end only opens
+// picture files: the forms library reads and decodes them
+// (forms/BitmapLoading.h), the same way on every front end, so that every
+// front end shows the same pixels of a file or refuses it alike.
 #pragma once
 
-#include <cstdint>
 #include <memory>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -70,10 +70,6 @@ class TFrontEnd {
   // absolute, normalised path (the path as given when the working directory
   // has no name any more) when the file cannot be opened.
   virtual std::unique_ptr<TPictureFile> OpenPictureFile(const std::string& path) = 0;
-  // Decodes the bytes of a whole bitmap file, or throws InvalidBitmap(). The
-  // bytes have passed CheckBitmapFile: a decoder may trust the offsets and
-  // sizes in their header.
-  virtual TPicture DecodePicture(std::span<const std::uint8_t> file) = 0;
 };
 
 // Where the built-in bitmap `name` lies in a front end's own files:

@@ -90,6 +90,7 @@ TfrmVandrel::TfrmVandrel(forms::TApplication& application)
       imgPellory(*this, {383, 0, 151, 23}, Opaque) {
   Caption = "VANDREL";
   Position = {147, 8};
+  OuterSize = {542, 535};
   ClientSize = {534, 508};
   Color = SystemColor::WindowText;
   Font = WindowFont;

@@ -10,8 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "forms/BitmapDecoder.h"
-#include "forms/BitmapFile.h"
+#include "forms/BitmapLoading.h"
 #include "forms/posix/PosixFiles.h"
 #include "window/PictureFiles.h"
 
@@ -33,10 +32,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void FloorHover(int race) {
   for (const PictureChange& change : HoverRace(race).pictures) {
     const std::unique_ptr<forms::TPictureFile> file =
         forms::posix::OpenRegularFile(PortraitFile(change.portrait, change.state));
-    std::vector<std::uint8_t> bytes;
-    forms::ReadUpTo(*file, bytes, forms::BitmapHeadersBytes);
-    const forms::BitmapLayout layout = forms::CheckBitmapHeader(bytes, file->Size());
-    const forms::TPicture picture = forms::ReadPlainTrueColor(*file, layout, std::move(bytes));
+    const forms::TPicture picture = forms::ReadBitmap(*file);
     const int index = static_cast<int>(change.portrait);
     if (index > 1) continue;
     converted.resize(picture.Pixels().size());

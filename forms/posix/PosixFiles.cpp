@@ -77,8 +77,4 @@ std::unique_ptr<TPictureFile> OpenRegularFile(const std::string& path) {
   return std::make_unique<PosixFile>(std::move(file), static_cast<std::uint64_t>(status.st_size));
 }
 
-std::vector<std::uint8_t> ReadRegularFile(const std::string& path, std::size_t limit) {
-  return ReadWhole(*OpenRegularFile(path), limit);
-}
-
 }  // namespace forms::posix

@@ -3,11 +3,8 @@
 // for OpenPictureFile (forms/Platform.h).
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "forms/PictureFile.h"
 
@@ -20,9 +17,5 @@ std::string FullPath(const std::string& path);
 
 // Opens the regular file at `path` as TFrontEnd::OpenPictureFile does.
 std::unique_ptr<TPictureFile> OpenRegularFile(const std::string& path);
-
-// The regular file at `path` as OpenRegularFile opens it, read whole, but no
-// more than `limit` + 1 bytes (ReadWhole in forms/PictureFile.h).
-std::vector<std::uint8_t> ReadRegularFile(const std::string& path, std::size_t limit);
 
 }  // namespace forms::posix

@@ -2,12 +2,12 @@
 #include "forms/qt/QtApplication.h"
 
 #include <QMessageBox>
+#include <QTimer>
 #include <filesystem>
 #include <system_error>
 
 #include "forms/posix/PosixFiles.h"
 #include "forms/qt/QtAccessibility.h"
-#include "forms/qt/QtBitmaps.h"
 #include "forms/qt/QtFormWindow.h"
 
 namespace forms::qt {
@@ -35,7 +35,6 @@ QtApplication::QtApplication(std::string executable)
       qtArgv_{executable_.data(), nullptr},
       session_(std::filesystem::path(executable_).filename().string()),
       qt_(qtArgc_, qtArgv_.data()) {
-  session_.Started();
   InstallAccessibility();
 }
 
@@ -50,8 +49,10 @@ std::unique_ptr<TFormHost> QtApplication::MakeHost(TForm& form) {
   return std::make_unique<QtFormWindow>(form);
 }
 
+// The start is over once the loop has handled the window's first events.
 int QtApplication::RunLoop(TForm& mainForm) {
   WindowOf(mainForm).show();
+  QTimer::singleShot(0, [this] { session_.Started(); });
   return QApplication::exec();
 }
 
@@ -66,10 +67,6 @@ void QtApplication::ShowErrorBox(const std::string& title, const std::string& me
 
 std::unique_ptr<TPictureFile> QtApplication::OpenPictureFile(const std::string& path) {
   return posix::OpenRegularFile(path);
-}
-
-TPicture QtApplication::DecodePicture(std::span<const std::uint8_t> file) {
-  return DecodeBitmap(file);
 }
 
 }  // namespace forms::qt

@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -12,9 +13,9 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "forms/BitmapDecoder.h"
 #include "forms/ScreenPlacement.h"
 #include "forms/qt/QtAccessibility.h"
-#include "forms/qt/QtBitmaps.h"
 #include "forms/qt/QtCanvas.h"
 
 namespace forms::qt {
@@ -44,8 +45,8 @@ QIcon BuiltInIcon(const std::string& name) {
     const QByteArray bytes = resource.readAll();
     TPicture picture;
     try {
-      picture = DecodeBitmap({reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                              static_cast<std::size_t>(bytes.size())});
+      picture = DecodeBmp({reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                           static_cast<std::size_t>(bytes.size())});
     } catch (const std::runtime_error&) {
       throw std::logic_error("built-in icon " + name + " is unreadable");
     }
@@ -107,10 +108,20 @@ void QtFormWindow::AccessibleChanged(const TControl& control, AccessibleChange c
 }
 
 // A modal box blocks the window and takes the release for itself, so the
-// press is over the moment the box appears.
+// press is over the moment the box appears. Answered with the button still
+// held, the box leaves Qt holding back every move until the release, as the
+// moves of a press no widget owns; the window takes the pointer to route
+// them by position at once.
 bool QtFormWindow::event(QEvent* event) {
   if (event->type() == QEvent::WindowBlocked) form_.CaptureLost();
+  if (event->type() == QEvent::WindowUnblocked && QGuiApplication::mouseButtons() != Qt::NoButton) {
+    grabMouse();
+  }
   return QWidget::event(event);
+}
+
+void QtFormWindow::FreePointer() {
+  if (mouseGrabber() == this) releaseMouse();
 }
 
 // Rectangle by rectangle of the changed region, each clipped to itself. They
@@ -133,12 +144,16 @@ void QtFormWindow::mousePressEvent(QMouseEvent* event) {
 // A move without the left button is the first sign of a release that went
 // elsewhere, to another client's grab for one.
 void QtFormWindow::mouseMoveEvent(QMouseEvent* event) {
-  if (!event->buttons().testFlag(Qt::LeftButton)) form_.CaptureLost();
+  if (!event->buttons().testFlag(Qt::LeftButton)) {
+    form_.CaptureLost();
+    FreePointer();
+  }
   form_.MouseMove(ToPoint(*event));
 }
 
 void QtFormWindow::mouseReleaseEvent(QMouseEvent* event) {
   form_.MouseUp(ToPoint(*event), ToButton(*event));
+  if (event->buttons() == Qt::NoButton) FreePointer();
 }
 
 }  // namespace forms::qt

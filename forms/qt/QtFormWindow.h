@@ -30,6 +30,8 @@ class QtFormWindow final : public QWidget, public TFormHost {
 
  private:
   void KeepOnScreen();
+  // Gives up the pointer taken after a modal box, once no button is held.
+  void FreePointer();
 
   TForm& form_;
   bool framed_ = false;

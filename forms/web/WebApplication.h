@@ -25,7 +25,6 @@ class WebApplication final : public TApplication {
   int RunLoop(TForm& mainForm) override;
   void ShowErrorBox(const std::string& title, const std::string& message) override;
   std::unique_ptr<TPictureFile> OpenPictureFile(const std::string& path) override;
-  TPicture DecodePicture(std::span<const std::uint8_t> file) override;
 };
 
 }  // namespace forms::web

@@ -40,7 +40,8 @@ constexpr wchar_t PressAction[] = L"Press";
 
 }  // namespace
 
-AccessibleClient::AccessibleClient(TForm& form, HWND window) : form_(&form), window_(window) {}
+AccessibleClient::AccessibleClient(TForm& form, HWND window, const DpiScale& scale)
+    : form_(&form), window_(window), scale_(scale) {}
 
 LONG AccessibleClient::ChildIdOf(const TControl& control) const {
   if (form_ == nullptr) return 0;
@@ -199,8 +200,8 @@ HRESULT AccessibleClient::accLocation(LONG* left, LONG* top, LONG* width, LONG* 
   }
   RECT client{};
   GetClientRect(window_, &client);
-  const Rect bounds =
-      control == nullptr ? Rect{0, 0, client.right, client.bottom} : control->Bounds();
+  const Rect bounds = control == nullptr ? Rect{0, 0, client.right, client.bottom}
+                                         : scale_.ToDevice(control->Bounds());
   POINT corner{bounds.left, bounds.top};
   ClientToScreen(window_, &corner);
   *left = corner.x;
@@ -236,7 +237,7 @@ HRESULT AccessibleClient::accHitTest(LONG x, LONG y, VARIANT* child) {
   RECT client{};
   GetClientRect(window_, &client);
   if (!PtInRect(&client, at)) return NothingOut(child);
-  const TControl* control = form_->AccessibleAt({at.x, at.y});
+  const TControl* control = form_->AccessibleAt(scale_.ToForm(Point{at.x, at.y}));
   return NumberOut(control == nullptr ? CHILDID_SELF : ChildIdOf(*control), child);
 }
 

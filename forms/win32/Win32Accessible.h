@@ -5,6 +5,7 @@
 #pragma once
 
 #include "forms/Form.h"
+#include "forms/win32/DpiScale.h"
 #include "forms/win32/WinApi.h"
 
 namespace forms::win32 {
@@ -18,8 +19,9 @@ inline constexpr UINT WM_ACCESSIBLEPRESS = WM_APP + 1;
 #pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
 class AccessibleClient final : public IAccessible {
  public:
-  // Holds one reference for its maker; Release() gives it up.
-  AccessibleClient(TForm& form, HWND window);
+  // Holds one reference for its maker; Release() gives it up. The window's
+  // scale maps the form's places to the screen; it lives as long as the window.
+  AccessibleClient(TForm& form, HWND window, const DpiScale& scale);
   AccessibleClient(const AccessibleClient&) = delete;
   AccessibleClient& operator=(const AccessibleClient&) = delete;
 
@@ -72,6 +74,7 @@ class AccessibleClient final : public IAccessible {
   LONG references_ = 1;
   TForm* form_;
   HWND window_;
+  const DpiScale& scale_;
 };
 #pragma GCC diagnostic pop
 

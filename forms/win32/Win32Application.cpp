@@ -4,7 +4,6 @@
 #include <string>
 
 #include "forms/win32/WideText.h"
-#include "forms/win32/Win32Bitmaps.h"
 #include "forms/win32/Win32Files.h"
 #include "forms/win32/Win32FormWindow.h"
 
@@ -33,7 +32,9 @@ HWND Win32Application::WindowOf(const TForm& form) {
 }
 
 std::unique_ptr<TFormHost> Win32Application::MakeHost(TForm& form) {
-  return std::make_unique<Win32FormWindow>(form);
+  auto host = std::make_unique<Win32FormWindow>(form);
+  if (mainForm_ == nullptr) mainForm_ = &form;
+  return host;
 }
 
 int Win32Application::RunLoop(TForm& mainForm) {
@@ -48,17 +49,16 @@ int Win32Application::RunLoop(TForm& mainForm) {
   return static_cast<int>(message.wParam);
 }
 
+// Owned by the main form even while another program is active: the box then
+// disables the window, which takes no click and no move until it is closed.
 void Win32Application::ShowErrorBox(const std::string& title, const std::string& message) {
-  MessageBoxW(GetActiveWindow(), Widen(message).c_str(), Widen(title).c_str(),
-              MB_OK | MB_ICONERROR);
+  const HWND owner =
+      mainForm_ != nullptr && mainForm_->Host() != nullptr ? WindowOf(*mainForm_) : nullptr;
+  MessageBoxW(owner, Widen(message).c_str(), Widen(title).c_str(), MB_OK | MB_ICONERROR);
 }
 
 std::unique_ptr<TPictureFile> Win32Application::OpenPictureFile(const std::string& path) {
   return OpenRegularFile(path);
-}
-
-TPicture Win32Application::DecodePicture(std::span<const std::uint8_t> file) {
-  return DecodeBitmap(file);
 }
 
 }  // namespace forms::win32

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The application object on the Win32 API: one Win32FormWindow per form, a
-// GetMessage loop, and a modal MessageBox as the default error box.
+// GetMessage loop, and a MessageBox owned by the main form, which it keeps
+// from all input while it is up, as the default error box.
 #pragma once
 
 #include <memory>
@@ -28,7 +29,9 @@ class Win32Application : public TApplication {
   int RunLoop(TForm& mainForm) override;
   void ShowErrorBox(const std::string& title, const std::string& message) override;
   std::unique_ptr<TPictureFile> OpenPictureFile(const std::string& path) override;
-  TPicture DecodePicture(std::span<const std::uint8_t> file) override;
+
+ private:
+  const TForm* mainForm_ = nullptr;  // the first form made
 };
 
 }  // namespace forms::win32

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "forms/win32/Win32Canvas.h"
 
+#include <vector>
+
 #include "forms/win32/WideText.h"
 
 namespace forms::win32 {
@@ -13,9 +15,16 @@ int SystemColorIndex(SystemColor color) {
   return COLOR_WINDOWTEXT;
 }
 
-Win32Canvas::Win32Canvas(const DibSection& target, FontCache& fonts, const Rect& area)
+TFont ScaledFont(TFont font, DpiScale scale) {
+  font.height = MulDiv(font.height, scale.Dpi(), DpiScale::FormDpi);
+  return font;
+}
+
+Win32Canvas::Win32Canvas(const DibSection& target, FontCache& fonts, DpiScale scale,
+                         const Rect& area)
     : target_(target),
       fonts_(fonts),
+      scale_(scale),
       area_(area.Intersected({0, 0, target.Width(), target.Height()})),
       savedState_(SaveDC(target.Dc())) {
   IntersectClipRect(target_.Dc(), area_.left, area_.top, area_.Right(), area_.Bottom());
@@ -26,20 +35,29 @@ Win32Canvas::Win32Canvas(const DibSection& target, FontCache& fonts, const Rect&
 Win32Canvas::~Win32Canvas() { RestoreDC(target_.Dc(), savedState_); }
 
 void Win32Canvas::Fill(const Rect& area, SystemColor color) {
-  const RECT rect{area.left, area.top, area.Right(), area.Bottom()};
+  const Rect device = scale_.ToDevice(area);
+  const RECT rect{device.left, device.top, device.Right(), device.Bottom()};
   FillRect(target_.Dc(), &rect, GetSysColorBrush(SystemColorIndex(color)));
 }
 
 void Win32Canvas::Draw(Point at, const TPicture& picture, const Rect& clip) {
   const Rect visible =
-      clip.Intersected(area_).Intersected({at.x, at.y, picture.Width(), picture.Height()});
+      scale_.ToDevice(clip.Intersected({at.x, at.y, picture.Width(), picture.Height()}))
+          .Intersected(area_);
   if (visible.Empty()) return;
+  // The picture's column under each device column, worked out once.
+  std::vector<int> columns(static_cast<std::size_t>(visible.width));
+  for (int x = 0; x < visible.width; ++x) {
+    columns[static_cast<std::size_t>(x)] = scale_.ToForm(visible.left + x) - at.x;
+  }
   GdiFlush();  // what GDI drew must be in the pixels before we blend over them
   const std::span<std::uint32_t> pixels = target_.Pixels();
   for (int y = visible.top; y < visible.Bottom(); ++y) {
     std::uint32_t* row = pixels.data() + static_cast<std::size_t>(y) * target_.Width();
+    const int sourceY = scale_.ToForm(y) - at.y;
     for (int x = visible.left; x < visible.Right(); ++x) {
-      const TPicture::Pixel source = picture.At(x - at.x, y - at.y);
+      const TPicture::Pixel source =
+          picture.At(columns[static_cast<std::size_t>(x - visible.left)], sourceY);
       const std::uint32_t alpha = source >> 24;
       if (alpha == 0xFF) {
         row[x] = source;
@@ -60,9 +78,10 @@ void Win32Canvas::Draw(Point at, const TPicture& picture, const Rect& clip) {
 void Win32Canvas::TextOut(Point at, std::string_view text, const TFont& font) {
   if (text.empty()) return;
   const std::wstring wide = Widen(text);
-  SelectObject(target_.Dc(), fonts_.Get(font));
+  SelectObject(target_.Dc(), fonts_.Get(ScaledFont(font, scale_)));
   SetTextColor(target_.Dc(), GetSysColor(SystemColorIndex(font.color)));
-  ::TextOutW(target_.Dc(), at.x, at.y, wide.c_str(), static_cast<int>(wide.size()));
+  const Point device = scale_.ToDevice(at);
+  ::TextOutW(target_.Dc(), device.x, device.y, wide.c_str(), static_cast<int>(wide.size()));
 }
 
 }  // namespace forms::win32

@@ -86,8 +86,4 @@ std::unique_ptr<TPictureFile> OpenRegularFile(const std::string& path) {
   return std::make_unique<Win32File>(std::move(file), static_cast<std::uint64_t>(size.QuadPart));
 }
 
-std::vector<std::uint8_t> ReadRegularFile(const std::string& path, std::size_t limit) {
-  return ReadWhole(*OpenRegularFile(path), limit);
-}
-
 }  // namespace forms::win32

@@ -3,10 +3,12 @@
 
 #include <windowsx.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "forms/Application.h"
 #include "forms/ScreenPlacement.h"
+#include "forms/win32/MonitorDpi.h"
 #include "forms/win32/WideText.h"
 #include "forms/win32/Win32Canvas.h"
 
@@ -32,7 +34,9 @@ class ComApartment {
 
 void JoinComApartment() { static const ComApartment apartment; }
 
-constexpr DWORD Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+// A sizing border, held to one size by the tracking limits: the frame the
+// form's outer size was drawn with.
+constexpr DWORD Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_THICKFRAME;
 constexpr DWORD ExStyle = 0;
 constexpr wchar_t ClassName[] = L"TVandrelForm";
 
@@ -63,32 +67,37 @@ Point PlacedOnScreen(Point wanted, Size outer) {
 }
 
 // A missing icon is a build fault.
-HICON BuiltInIcon(const std::string& name, int sizeMetric) {
-  const int side = GetSystemMetrics(sizeMetric);
+HICON BuiltInIcon(const std::string& name, int side) {
   const auto icon = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), Widen(name).c_str(),
                                                   IMAGE_ICON, side, side, LR_SHARED));
   if (icon == nullptr) throw std::logic_error("built-in icon " + name + " is missing");
   return icon;
 }
 
+// In form pixels: what the frame of the form's outer size leaves at 96 DPI,
+// but no less than the form's client size.
+Size ClientInForm(const TForm& form) {
+  const Size frame = OuterOfClient({0, 0}, Style, ExStyle, DpiScale::FormDpi);
+  return {std::max(form.OuterSize.width - frame.width, form.ClientSize.width),
+          std::max(form.OuterSize.height - frame.height, form.ClientSize.height)};
+}
+
 }  // namespace
 
-Win32FormWindow::Win32FormWindow(TForm& form)
-    : form_(form), buffer_(form.ClientSize.width, form.ClientSize.height) {
-  // The icons before the window, which a failure here would leave behind.
-  const HICON bigIcon = form.Icon.empty() ? nullptr : BuiltInIcon(form.Icon, SM_CXICON);
-  const HICON smallIcon = form.Icon.empty() ? nullptr : BuiltInIcon(form.Icon, SM_CXSMICON);
-  RECT outer{0, 0, form.ClientSize.width, form.ClientSize.height};
-  AdjustWindowRectEx(&outer, Style, FALSE, ExStyle);
-  const Size size{outer.right - outer.left, outer.bottom - outer.top};
-  const Point at = PlacedOnScreen(form.Position, size);
-  const HWND made = CreateWindowExW(ExStyle, RegisteredClass(&WindowProc),
-                                    Widen(form.Caption).c_str(), Style, at.x, at.y, size.width,
-                                    size.height, nullptr, nullptr, GetModuleHandleW(nullptr), this);
+Win32FormWindow::Win32FormWindow(TForm& form) : form_(form), formClient_(ClientInForm(form)) {
+  // The icon before the window, which a failure here would leave behind.
+  if (!form.Icon.empty()) BuiltInIcon(form.Icon, GetSystemMetrics(SM_CXICON));
+  // Made where the form asks, to learn that monitor's DPI; then laid out for it.
+  const HWND made = CreateWindowExW(
+      ExStyle, RegisteredClass(&WindowProc), Widen(form.Caption).c_str(), Style, form.Position.x,
+      form.Position.y, 0, 0, nullptr, nullptr, GetModuleHandleW(nullptr), this);
   if (made == nullptr) throw std::runtime_error("Cannot create a window");
-  if (bigIcon != nullptr) {
-    SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon));
-    SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon));
+  try {
+    const int dpi = DpiOfWindow(window_);
+    UseDpi(dpi, PlacedOnScreen(DpiScale(dpi).ToDevice(form.Position), OuterSizeAt(dpi, dpi)));
+  } catch (...) {
+    DestroyWindow(window_);
+    throw;
   }
 }
 
@@ -96,18 +105,49 @@ Win32FormWindow::~Win32FormWindow() {
   if (window_ != nullptr) DestroyWindow(window_);
 }
 
+// The whole window at another DPI: a new buffer of the new size, the frame
+// around it, the icons drawn for it, and everything painted again.
+void Win32FormWindow::UseDpi(int dpi, Point at) {
+  const DpiScale scale(dpi);
+  const Size client = scale.ToDevice(formClient_);
+  auto buffer = std::make_unique<DibSection>(client.width, client.height);
+  scale_ = scale;
+  buffer_ = std::move(buffer);
+  const Size outer = OuterSizeAt(dpi, DpiOfWindow(window_));
+  SetWindowPos(window_, nullptr, at.x, at.y, outer.width, outer.height,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+  SetIcons();
+  InvalidateRect(window_, nullptr, FALSE);
+}
+
+Size Win32FormWindow::OuterSizeAt(int clientDpi, int frameDpi) const {
+  return OuterOfClient(DpiScale(clientDpi).ToDevice(formClient_), Style, ExStyle, frameDpi);
+}
+
+void Win32FormWindow::SetIcons() const {
+  if (form_.Icon.empty()) return;
+  const int dpi = scale_.Dpi();
+  const HICON big = BuiltInIcon(form_.Icon, SystemMetricForDpi(SM_CXICON, dpi));
+  const HICON small = BuiltInIcon(form_.Icon, SystemMetricForDpi(SM_CXSMICON, dpi));
+  SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
+  SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
+}
+
 void Win32FormWindow::Invalidate(const Rect& area) {
-  const RECT rect{area.left, area.top, area.Right(), area.Bottom()};
+  const Rect device = scale_.ToDevice(area);
+  const RECT rect{device.left, device.top, device.Right(), device.Bottom()};
   InvalidateRect(window_, &rect, FALSE);
 }
 
 int Win32FormWindow::TextWidth(std::string_view text, const TFont& font) const {
   const std::wstring wide = Widen(text);
-  const HGDIOBJ previous = SelectObject(buffer_.Dc(), fonts_.Get(font));
+  const HGDIOBJ previous = SelectObject(buffer_->Dc(), fonts_.Get(ScaledFont(font, scale_)));
   SIZE size{};
-  GetTextExtentPoint32W(buffer_.Dc(), wide.c_str(), static_cast<int>(wide.size()), &size);
-  SelectObject(buffer_.Dc(), previous);
-  return size.cx;
+  GetTextExtentPoint32W(buffer_->Dc(), wide.c_str(), static_cast<int>(wide.size()), &size);
+  SelectObject(buffer_->Dc(), previous);
+  // In form pixels, rounded up: the label then covers all that is drawn of it.
+  const int dpi = scale_.Dpi();
+  return (size.cx * DpiScale::FormDpi + dpi - 1) / dpi;
 }
 
 // Tools hear of a change only once one has asked for the window's object.
@@ -141,23 +181,33 @@ LRESULT Win32FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_GETMINMAXINFO: {
       // The window keeps its size: it cannot be resized or maximised.
-      RECT outer{0, 0, form_.ClientSize.width, form_.ClientSize.height};
-      AdjustWindowRectEx(&outer, Style, FALSE, ExStyle);
+      const Size outer = OuterSizeAt(scale_.Dpi(), DpiOfWindow(window_));
       auto& limits = *reinterpret_cast<MINMAXINFO*>(lParam);
       limits.ptMinTrackSize = limits.ptMaxTrackSize =
-          limits.ptMaxSize = {outer.right - outer.left, outer.bottom - outer.top};
+          limits.ptMaxSize = {outer.width, outer.height};
+      return 0;
+    }
+    case WM_GETDPISCALEDSIZE: {
+      // Moving to a monitor of another DPI: the size there is ours to say.
+      const Size outer = OuterSizeAt(LOWORD(wParam), LOWORD(wParam));
+      *reinterpret_cast<SIZE*>(lParam) = {outer.width, outer.height};
+      return TRUE;
+    }
+    case WM_DPICHANGED: {
+      const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
+      UseDpi(HIWORD(wParam), {suggested.left, suggested.top});
       return 0;
     }
     case WM_ERASEBKGND: return 1;  // painting covers every pixel
     case WM_PAINT: Paint(); return 0;
     case WM_LBUTTONDOWN:
       SetCapture(window_);
-      form_.MouseDown(ToPoint(lParam), MouseButton::Left);
+      form_.MouseDown(scale_.ToForm(ToPoint(lParam)), MouseButton::Left);
       return 0;
-    case WM_MOUSEMOVE: form_.MouseMove(ToPoint(lParam)); return 0;
+    case WM_MOUSEMOVE: form_.MouseMove(scale_.ToForm(ToPoint(lParam))); return 0;
     case WM_LBUTTONUP:
       // The click runs first: ReleaseCapture would end the press without it.
-      form_.MouseUp(ToPoint(lParam), MouseButton::Left);
+      form_.MouseUp(scale_.ToForm(ToPoint(lParam)), MouseButton::Left);
       ReleaseCapture();
       return 0;
     case WM_CAPTURECHANGED:
@@ -166,7 +216,7 @@ LRESULT Win32FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_GETOBJECT:
       if (static_cast<LONG>(lParam) != static_cast<LONG>(OBJID_CLIENT)) break;
-      if (accessible_ == nullptr) accessible_ = new AccessibleClient(form_, window_);
+      if (accessible_ == nullptr) accessible_ = new AccessibleClient(form_, window_, scale_);
       JoinComApartment();
       return LresultFromObject(IID_IAccessible, wParam, accessible_);
     case WM_ACCESSIBLEPRESS:
@@ -202,13 +252,13 @@ void Win32FormWindow::Paint() {
   const Rect area =
       Rect{paint.rcPaint.left, paint.rcPaint.top, paint.rcPaint.right - paint.rcPaint.left,
            paint.rcPaint.bottom - paint.rcPaint.top}
-          .Intersected({0, 0, buffer_.Width(), buffer_.Height()});
+          .Intersected({0, 0, buffer_->Width(), buffer_->Height()});
   if (!area.Empty()) {
     {
-      Win32Canvas canvas(buffer_, fonts_, area);
-      form_.Paint(canvas, area);
+      Win32Canvas canvas(*buffer_, fonts_, scale_, area);
+      form_.Paint(canvas, scale_.CoveringInForm(area));
     }
-    BitBlt(dc, area.left, area.top, area.width, area.height, buffer_.Dc(), area.left, area.top,
+    BitBlt(dc, area.left, area.top, area.width, area.height, buffer_->Dc(), area.left, area.top,
            SRCCOPY);
   }
   EndPaint(window_, &paint);

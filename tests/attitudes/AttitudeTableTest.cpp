@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <map>
+#include <set>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "attitudes/AttitudeTable.h"
 #include "tests/support/PrintedAttitudes.h"
@@ -96,6 +101,46 @@ TEST_F(AttitudeTableTest, UnusedSlotsStayEmpty) {
                 ranger.Fey[0].empty() && ranger.Gal[0].empty());
   }
   for (const std::string& slot : Attitudes[0].Gal) EXPECT_TRUE(slot.empty());
+}
+
+// The filling order, recorded write by write: all of a ranger race before the
+// next race, and within it the Maloks' five professions, then the Pelengs'...
+TEST(AttitudeFillingTest, WritesRaceByRaceThenFieldByFieldThenProfessionByProfession) {
+  struct Write {
+    int race;
+    AttitudeField field;
+    int profession;
+    std::string word;
+    bool operator==(const Write&) const = default;
+  };
+  std::vector<Write> written;
+  FillAttitudes([&](int race, AttitudeField field, int profession, std::string_view word) {
+    written.push_back({race, field, profession, std::string(word)});
+  });
+  ASSERT_EQ(written.size(), 125u);
+  const std::pair<std::size_t, Write> points[] = {
+      {0, {1, &Character::Mal, 1, "Отличное"}},  // Malok warrior, as the Maloks see him
+      {1, {1, &Character::Mal, 2, "Отличное"}},  // the next profession, same field
+      {4, {1, &Character::Mal, 5, "Отличное"}},
+      {5, {1, &Character::Pel, 1, "Хорошее"}},    // the next field
+      {24, {1, &Character::Gal, 5, "Хорошее"}},   // the last of the Malok ranger
+      {25, {2, &Character::Mal, 1, "Отличное"}},  // the next race
+      {62, {3, &Character::Man, 3, "Отличное"}},
+      {124, {5, &Character::Gal, 5, "Отличное"}},
+  };
+  for (const auto& [at, expected] : points) {
+    EXPECT_TRUE(written[at] == expected)
+        << "write " << at << " is race " << written[at].race << ", profession "
+        << written[at].profession << ", " << written[at].word;
+  }
+  const AttitudeField fields[] = {&Character::Mal, &Character::Pel, &Character::Man,
+                                  &Character::Fey, &Character::Gal};
+  std::set<std::tuple<int, long, int>> slots;
+  for (const Write& write : written) {
+    slots.emplace(write.race, std::find(std::begin(fields), std::end(fields), write.field) - fields,
+                  write.profession);
+  }
+  EXPECT_EQ(slots.size(), 125u) << "each slot written once";
 }
 
 }  // namespace

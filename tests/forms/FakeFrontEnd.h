@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "forms/Application.h"
-#include "forms/BitmapDecoder.h"
 #include "forms/FileMessages.h"
 #include "tests/support/MemoryFile.h"
 
@@ -40,6 +39,29 @@ class FakeHost final : public forms::TFormHost {
   AccessibleNews& news_;
 };
 
+// Where each read of a file began and ended: [from, to).
+using Reads = std::vector<std::pair<std::size_t, std::size_t>>;
+
+// A file in memory that writes down each of its reads.
+class CountingFile final : public forms::TPictureFile {
+ public:
+  CountingFile(std::span<const std::uint8_t> bytes, std::size_t length, Reads& reads)
+      : file_(bytes, length), reads_(reads) {}
+
+  std::uint64_t Size() const override { return file_.Size(); }
+  std::size_t Read(std::span<std::uint8_t> into) override {
+    const std::size_t got = file_.Read(into);
+    if (got > 0) reads_.emplace_back(at_, at_ + got);
+    at_ += got;
+    return got;
+  }
+
+ private:
+  MemoryFile file_;
+  Reads& reads_;
+  std::size_t at_ = 0;
+};
+
 class FakeApplication final : public forms::TApplication {
  public:
   FakeApplication() : TApplication("Fake") {}
@@ -49,7 +71,7 @@ class FakeApplication final : public forms::TApplication {
   AccessibleNews accessibleNews;  // what the form told assistive tools had changed
   std::map<std::string, std::vector<std::uint8_t>> files;  // the picture files there are
   std::map<std::string, std::size_t> shrunk;               // files cut to this length once opened
-  std::vector<std::vector<std::uint8_t>> decoded;          // every file given to the decoder
+  Reads reads;                                             // of every file opened
   std::map<std::string, forms::TPicture, std::less<>> builtIns;  // the bitmaps built in
 
   forms::TPicture BuiltInBitmap(std::string_view name) override {
@@ -68,16 +90,12 @@ class FakeApplication final : public forms::TApplication {
   void ShowErrorBox(const std::string& title, const std::string& message) override {
     errorBoxes.push_back(title + ": " + message);
   }
-  // Files are named as given; the decoder is the library's own.
+  // Files are named as given.
   std::unique_ptr<forms::TPictureFile> OpenPictureFile(const std::string& path) override {
     const auto file = files.find(path);
     if (file == files.end()) throw forms::CannotOpenFile(path, "No such file or directory");
     const auto cut = shrunk.find(path);
-    return std::make_unique<MemoryFile>(file->second,
-                                        cut == shrunk.end() ? file->second.size() : cut->second);
-  }
-  forms::TPicture DecodePicture(std::span<const std::uint8_t> file) override {
-    decoded.emplace_back(file.begin(), file.end());
-    return forms::DecodeBmp(file);
+    return std::make_unique<CountingFile>(
+        file->second, cut == shrunk.end() ? file->second.size() : cut->second, reads);
   }
 };

@@ -183,4 +183,17 @@ TEST(FormTest, ALabelFollowsItsCaptionAndRepaintsWhereItWasAndWhereItIs) {
   EXPECT_EQ(application.invalidated, (std::vector<Rect>{{50, 30, 30, 13}, {50, 30, 12, 13}}));
 }
 
+// Six pixels a character in the fake front end; an empty caption is as wide
+// as at design time, 3 pixels, and so still has a place on the form.
+TEST(FormTest, ALabelIsAsWideAsItsTextAndThreePixelsWhenEmpty) {
+  FakeApplication application;
+  TestForm* form = nullptr;
+  application.CreateForm(form);
+  const std::pair<std::string, int> cases[] = {{"", 3}, {"a", 6}, {"abc", 18}, {"", 3}};
+  for (const auto& [caption, width] : cases) {
+    form->caption.SetCaption(caption);
+    EXPECT_EQ(form->caption.Bounds(), (Rect{50, 30, width, 13})) << '"' << caption << '"';
+  }
+}
+
 }  // namespace

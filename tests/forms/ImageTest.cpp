@@ -2,9 +2,9 @@
 // A picture control repaints only when what it shows changes: the window
 // reads its pictures again at every event, and most come back as they were.
 // A file it loads shows as the whole file decodes, though plain 24-bit pixels
-// are converted as they are read; any other file reaches the front end's
-// decoder only once it passed the check; a file it cannot load leaves the
-// picture it had.
+// are converted as they are read; each load reads every byte of the file
+// once, in order, and no more than the headers of a file they refuse; a file
+// it cannot load leaves the picture it had.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "FakeFrontEnd.h"
+#include "forms/BitmapDecoder.h"
 #include "forms/Image.h"
 #include "tests/support/SampleBitmaps.h"
 
@@ -110,22 +111,33 @@ bitmap_writer::Bitmap Large() {
   return large;
 }
 
+// The reads went through the file once, from its first byte to `end`.
+bool ReadOnceInOrder(const Reads& reads, std::size_t end) {
+  std::size_t at = 0;
+  for (const auto& [from, to] : reads) {
+    if (from != at) return false;
+    at = to;
+  }
+  return at == end;
+}
+
 struct Load {
   const char* name;
   Bytes file;
-  bool decodedByTheFrontEnd;  // or converted by the library as it read the file
 };
 
 void PrintTo(const Load& c, std::ostream* out) { *out << c.name; }
 
 const Load Loads[] = {
-    {"Plain", FileOf(TrueColor), false},
-    {"PlainTopDown", FileOf(sample_bitmaps::TopDown(TrueColor)), false},
-    {"PlainUnderTheOldHeader", bitmap_writer::CoreFileOf(TrueColor), false},
-    {"PlainWithBytesBeforeThePixels", WithBytesBeforeThePixels(FileOf(TrueColor), 100), false},
-    {"PlainInSeveralReads", FileOf(Large()), false},
-    {"EightBits", FileOf(sample_bitmaps::Indexed), true},
-    {"ThirtyTwoBits", FileOf(sample_bitmaps::WithBits(TrueColor, 32)), true},
+    {"Plain", FileOf(TrueColor)},
+    {"PlainTopDown", FileOf(sample_bitmaps::TopDown(TrueColor))},
+    {"PlainUnderTheOldHeader", bitmap_writer::CoreFileOf(TrueColor)},
+    {"PlainWithBytesBeforeThePixels", WithBytesBeforeThePixels(FileOf(TrueColor), 100)},
+    {"PlainInSeveralReads", FileOf(Large())},
+    {"EightBits", FileOf(sample_bitmaps::Indexed)},
+    {"ThirtyTwoBits", FileOf(sample_bitmaps::WithBits(TrueColor, 32))},
+    {"RunLengths", sample_bitmaps::Rle8File(sample_bitmaps::Rle8Stream)},
+    {"ThirtyTwoBitsInSeveralReads", FileOf(sample_bitmaps::WithBits(Large(), 32))},
 };
 
 class LoadTest : public ::testing::TestWithParam<Load> {};
@@ -139,8 +151,7 @@ TEST_P(LoadTest, ShowsThePixelsTheWholeFileDecodesTo) {
   application.invalidated.clear();
 
   form->plain.LoadFromFile(FeyFile);
-  EXPECT_EQ(application.decoded,
-            c.decodedByTheFrontEnd ? std::vector<Bytes>{c.file} : std::vector<Bytes>{});
+  EXPECT_TRUE(ReadOnceInOrder(application.reads, c.file.size()));
   EXPECT_EQ(form->plain.Picture(), forms::DecodeBmp(c.file));
   EXPECT_EQ(application.invalidated, std::vector<Rect>{form->plain.Bounds()});
 }
@@ -151,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(Files, LoadTest, ::testing::ValuesIn(Loads),
 struct RefusedLoad {
   const char* name;
   std::optional<Bytes> file;  // none: there is no such file
-  bool decoded;               // whether the decoder saw it before it was refused
+  std::size_t read;           // bytes of it read before it was refused
   const char* error;
   std::optional<std::size_t> shrunkTo = {};  // where the file ends once opened
 };
@@ -159,23 +170,25 @@ struct RefusedLoad {
 void PrintTo(const RefusedLoad& c, std::ostream* out) { *out << c.name; }
 
 const RefusedLoad RefusedLoads[] = {
-    {"Missing", std::nullopt, false,
-     "Cannot open file \"graph/fey_1.bmp\". No such file or directory"},
-    {"NotABitmap", Patched(FileOf(TrueColor), 0, {'M', 'B'}), false, "Bitmap image is not valid"},
-    {"TruncatedPixels", Cut(FileOf(TrueColor), FileOf(TrueColor).size() - 1), false,
+    {"Missing", std::nullopt, 0, "Cannot open file \"graph/fey_1.bmp\". No such file or directory"},
+    {"NotABitmap", Patched(FileOf(TrueColor), 0, {'M', 'B'}), 78, "Bitmap image is not valid"},
+    // Nothing past the headers is read of a file they refuse.
+    {"LargeNotABitmap", Patched(FileOf(Large()), 0, {'M', 'B'}), 138, "Bitmap image is not valid"},
+    {"LargeWithTwoColourPlanes", Patched(FileOf(Large()), 26, {2}), 138,
      "Bitmap image is not valid"},
-    {"PlainPixelsCutWhileRead", FileOf(Large()), false, "Bitmap image is not valid",
-     FileOf(Large()).size() - 1},
-    {"PixelsCutWhileRead", FileOf(sample_bitmaps::Indexed), false, "Bitmap image is not valid",
+    {"TruncatedPixels", Cut(FileOf(TrueColor), FileOf(TrueColor).size() - 1), 77,
+     "Bitmap image is not valid"},
+    {"PlainPixelsCutWhileRead", FileOf(Large()), FileOf(Large()).size() - 1,
+     "Bitmap image is not valid", FileOf(Large()).size() - 1},
+    {"PixelsCutWhileRead", FileOf(sample_bitmaps::Indexed), 77, "Bitmap image is not valid",
      FileOf(sample_bitmaps::Indexed).size() - 1},
-    {"HeadersCutWhileRead", FileOf(TrueColor), false, "Bitmap image is not valid", 40},
-    // The check lets two colour planes by; the decoder does not.
-    {"RefusedByTheDecoder", Patched(FileOf(TrueColor), 26, {2}), true, "Bitmap image is not valid"},
+    {"HeadersCutWhileRead", FileOf(TrueColor), 40, "Bitmap image is not valid", 40},
+    {"TwoColourPlanes", Patched(FileOf(TrueColor), 26, {2}), 78, "Bitmap image is not valid"},
 };
 
 class RefusedLoadTest : public ::testing::TestWithParam<RefusedLoad> {};
 
-TEST_P(RefusedLoadTest, ReachesTheDecoderOnlyPastTheCheckAndKeepsTheOldPicture) {
+TEST_P(RefusedLoadTest, ReadsNoMoreThanItMustAndKeepsTheOldPicture) {
   const RefusedLoad& c = GetParam();
   FakeApplication application;
   ImagesForm* form = nullptr;
@@ -191,7 +204,7 @@ TEST_P(RefusedLoadTest, ReachesTheDecoderOnlyPastTheCheckAndKeepsTheOldPicture) 
   } catch (const std::runtime_error& error) {
     EXPECT_STREQ(error.what(), c.error);
   }
-  EXPECT_EQ(application.decoded, c.decoded ? std::vector<Bytes>{*c.file} : std::vector<Bytes>{});
+  EXPECT_TRUE(ReadOnceInOrder(application.reads, c.read));
   EXPECT_EQ(PixelsOf(form->plain), Pixels{Red});
   EXPECT_EQ(application.invalidated, std::vector<Rect>{});
 }

@@ -1,16 +1,22 @@
 // SPDX-License-Identifier: MIT
-// Arbitrary bytes through the picture loader's check and both bitmap decoders:
-// Qt's reader, and our own, which the browser uses and the Linux build for
-// plain 24-bit pictures. Every input must be refused or decoded without a
-// crash, whatever Qt decodes must come out opaque and survive keying out its
-// transparent colour, and a file that both decoders take must give the same
-// picture from each. A plain file the loader converts as it reads it must
-// come out as our decoder makes it of the whole file.
+// Arbitrary bytes through the picture loader's check and our bitmap decoder,
+// weighed against Qt's own BMP reader. Every input must be refused or decoded
+// without a crash; a file that both take must give the same picture from
+// each, but for the channels of bit fields, which Qt scales by shifting alone
+// (five bits of 31 give 248) and drops when wider than eight bits: there the
+// top bits must agree. What the loader reads from a file, plain pixels
+// converted piece by piece, must come out as our decoder makes it of the
+// whole file.
+#include <QBuffer>
+#include <QImage>
+#include <QImageReader>
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -18,74 +24,105 @@
 #include <vector>
 
 #include "forms/BitmapDecoder.h"
-#include "forms/BitmapFile.h"
+#include "forms/BitmapLayoutCheck.h"
+#include "forms/BitmapLoading.h"
 #include "forms/Picture.h"
-#include "forms/qt/QtBitmaps.h"
 #include "tests/support/MemoryFile.h"
 
 namespace {
 
-template <typename Decode>
-std::optional<forms::TPicture> Decoded(std::span<const std::uint8_t> file, Decode decode) {
-  try {
-    forms::CheckBitmapFile(file);
-    return decode(file);
-  } catch (const std::runtime_error&) {
-    return std::nullopt;  // refused, as most inputs are
+std::optional<forms::TPicture> ReadWithQt(std::span<const std::uint8_t> file) {
+  QBuffer buffer;
+  buffer.setData(reinterpret_cast<const char*>(file.data()), static_cast<qsizetype>(file.size()));
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer, "BMP");
+  reader.setAutoDetectImageFormat(false);
+  const QImage decoded = reader.read();
+  if (decoded.isNull()) return std::nullopt;
+  const QImage rgb = decoded.convertToFormat(QImage::Format_RGB32);
+  std::vector<forms::TPicture::Pixel> pixels;
+  for (int y = 0; y < rgb.height(); ++y) {
+    const auto* line = reinterpret_cast<const forms::TPicture::Pixel*>(rgb.constScanLine(y));
+    pixels.insert(pixels.end(), line, line + rgb.width());
   }
+  return forms::TPicture(rgb.width(), rgb.height(), std::move(pixels), decoded.depth() == 1);
 }
 
-// The picture as the loader reads a plain file, piece by piece; none for any other kind.
+// The picture as the loader reads the file, a few hundred bytes a read.
 std::optional<forms::TPicture> ReadAsLoaded(std::span<const std::uint8_t> bytes) {
   try {
     MemoryFile file(bytes);
-    std::vector<std::uint8_t> start;
-    forms::ReadUpTo(file, start, forms::BitmapHeadersBytes);
-    const forms::BitmapLayout layout = forms::CheckBitmapHeader(start, file.Size());
-    if (!forms::PlainTrueColor(layout)) return std::nullopt;
-    return forms::ReadPlainTrueColor(file, layout, std::move(start));
+    return forms::ReadBitmap(file);
   } catch (const std::runtime_error&) {
     return std::nullopt;
   }
 }
 
-void Differ(const char* firstName, const forms::TPicture& first, const char* secondName,
-            const forms::TPicture& second) {
-  std::fprintf(stderr, "%s and %s differ: %dx%d, %dx%d\n", firstName, secondName, first.Width(),
-               first.Height(), second.Width(), second.Height());
-  if (first.Width() == second.Width() && first.Height() == second.Height()) {
-    for (int y = 0; y < first.Height(); ++y) {
-      for (int x = 0; x < first.Width(); ++x) {
-        if (first.At(x, y) != second.At(x, y)) {
-          std::fprintf(stderr, "first at %d,%d: %08X, %08X\n", x, y, first.At(x, y),
-                       second.At(x, y));
-          std::abort();
-        }
+using Pixel = forms::TPicture::Pixel;
+
+// Qt's pixel and ours, the same but for the bits Qt loses of a bit-field
+// channel: the top bits of a narrower one, nothing of a wider one.
+bool Agree(Pixel qt, Pixel ours, const forms::BitmapLayout& layout) {
+  if (layout.bitCount != 16 && layout.bitCount != 32) return qt == ours;
+  for (std::size_t channel = 0; channel < 3; ++channel) {
+    const int bits = std::popcount(layout.masks[channel]);
+    const int at = 16 - 8 * static_cast<int>(channel);
+    const Pixel theirs = qt >> at & 0xFF;
+    const Pixel mine = ours >> at & 0xFF;
+    if (bits == 0 && (theirs != 0 || mine != 0)) return false;
+    if (bits > 0 && bits <= 8 && theirs >> (8 - bits) != mine >> (8 - bits)) return false;
+  }
+  return true;
+}
+
+template <typename Same>
+void ExpectSame(const char* firstName, const forms::TPicture& first, const char* secondName,
+                const forms::TPicture& second, Same same) {
+  if (first.Width() != second.Width() || first.Height() != second.Height()) {
+    std::fprintf(stderr, "%s and %s differ: %dx%d, %dx%d\n", firstName, secondName, first.Width(),
+                 first.Height(), second.Width(), second.Height());
+    std::abort();
+  }
+  for (int y = 0; y < first.Height(); ++y) {
+    for (int x = 0; x < first.Width(); ++x) {
+      if (!same(first.At(x, y), second.At(x, y))) {
+        std::fprintf(stderr, "%s and %s differ first at %d,%d: %08X, %08X\n", firstName, secondName,
+                     x, y, first.At(x, y), second.At(x, y));
+        std::abort();
       }
     }
-    std::fprintf(stderr, "same pixels, but not the same transparent colour\n");
   }
-  std::abort();
+  if (!same(first.TransparentColor(), second.TransparentColor())) {
+    std::fprintf(stderr, "%s and %s: same pixels, but not the same transparent colour\n", firstName,
+                 secondName);
+    std::abort();
+  }
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::span<const std::uint8_t> file(data, size);
-  std::optional<forms::TPicture> qt = Decoded(file, forms::qt::ReadWithQt);
-  const std::optional<forms::TPicture> ours = Decoded(file, forms::DecodeBmp);
-  if (qt && ours && !(*qt == *ours)) Differ("Qt", *qt, "our decoder", *ours);
-  const std::optional<forms::TPicture> loaded = ReadAsLoaded(file);
-  // Each takes a plain file exactly when the other does.
-  if (loaded.has_value() != (ours && forms::PlainTrueColor(forms::CheckBitmapFile(file)))) {
-    std::abort();
+  std::optional<forms::BitmapLayout> layout;
+  try {
+    layout = forms::CheckBitmapFile(file);
+  } catch (const std::runtime_error&) {
   }
-  if (loaded && !(*loaded == *ours)) Differ("the loader", *loaded, "our decoder", *ours);
-  if (!qt) return 0;
+  const std::optional<forms::TPicture> loaded = ReadAsLoaded(file);
+  // The loader takes a file exactly when the check passes it whole.
+  if (loaded.has_value() != layout.has_value()) std::abort();
+  if (!layout) return 0;  // refused, as most inputs are
+
+  const forms::TPicture ours = forms::DecodeBmp(file, *layout);
+  ExpectSame("the loader", *loaded, "our decoder", ours, std::equal_to<>());
+  std::optional<forms::TPicture> qt = ReadWithQt(file);
+  if (!qt) return 0;  // Qt reads fewer kinds than we do
+  ExpectSame("Qt", *qt, "our decoder", ours,
+             [&](Pixel theirs, Pixel mine) { return Agree(theirs, mine, *layout); });
   // Qt writes every pixel it decodes opaque: one that is not is memory the
   // decoder never wrote, so the check let through a file short of pixels.
   const auto pixels = qt->Pixels();
-  if (!std::all_of(pixels.begin(), pixels.end(), [](forms::TPicture::Pixel pixel) {
+  if (!std::all_of(pixels.begin(), pixels.end(), [](Pixel pixel) {
         return (pixel & forms::TPicture::Opaque) == forms::TPicture::Opaque;
       })) {
     std::abort();

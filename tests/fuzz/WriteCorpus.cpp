@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Writes the fuzzer's starting corpus into the folder given: the loader tests'
-// small samples, and a portrait-sized picture of every kind the loader takes,
-// so that mutations start deep in the decoder's row loops. The program's own
-// pictures (graph/) join them on the fuzzer's command line.
+// small samples and table of every kind, and a portrait-sized picture of every kind the loader
+// takes, so that mutations start deep in the decoder's row loops. The program's own pictures
+// (graph/) join them on the fuzzer's command line.
 #include <bit>
 #include <cstdio>
 #include <filesystem>
@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/BitmapTable.h"
 #include "tests/support/SampleBitmaps.h"
 
 namespace {
@@ -115,31 +116,13 @@ Bytes RunLengths(const Bitmap& bitmap) {
   return out;
 }
 
-// The file with its 40-byte header grown to one of the later ones (108 or
-// 124 bytes): the masks that followed it become the header's own.
-Bytes WithHeaderOf(Bytes file, std::uint32_t headerSize, std::size_t maskBytes) {
-  const auto added = headerSize - 40 - static_cast<std::uint32_t>(maskBytes);
-  const auto field = [&file](std::size_t at) {
-    return static_cast<std::uint32_t>(file[at] | file[at + 1] << 8 | file[at + 2] << 16 |
-                                      file[at + 3] << 24);
-  };
-  const auto patch = [&file](std::size_t at, std::uint32_t value) {
-    Bytes bytes;
-    bitmap_writer::Put32(bytes, value);
-    std::copy(bytes.begin(), bytes.end(), file.begin() + static_cast<std::ptrdiff_t>(at));
-  };
-  const std::uint32_t pixelsAt = field(10);
-  file.insert(file.begin() + static_cast<std::ptrdiff_t>(14 + 40 + maskBytes), added, 0);
-  patch(2, static_cast<std::uint32_t>(file.size()));
-  patch(10, pixelsAt + added);
-  patch(14, headerSize);
-  return file;
-}
-
 std::vector<std::pair<std::string, Bytes>> Corpus() {
   std::vector<std::pair<std::string, Bytes>> corpus;
   for (const Sample& sample : Samples) corpus.emplace_back(sample.name, sample.file);
-  for (const Sample& sample : LinuxSamples) corpus.emplace_back(sample.name, sample.file);
+  for (const Sample& sample : MoreSamples) corpus.emplace_back(sample.name, sample.file);
+  for (const bitmap_table::Case& c : bitmap_table::Cases()) {
+    corpus.emplace_back(std::string("Table") + c.name, c.file);
+  }
   const std::vector<std::uint32_t> masks565 = {0xF800, 0x07E0, 0x001F};
   const std::vector<std::uint32_t> masks888 = {0xFF0000, 0x00FF00, 0x0000FF};
   const Bitmap sixteen565 = ColorPortrait(16, masks565);
@@ -161,8 +144,11 @@ std::vector<std::pair<std::string, Bytes>> Corpus() {
       {"TopDown", FileOf(TopDown(ColorPortrait(24)))},
       {"OldHeader", CoreFileOf(ColorPortrait(24))},
       {"OldHeaderEightBits", CoreFileOf(IndexedPortrait(8))},
-      {"HeaderOf108Bytes", WithHeaderOf(FileOf(ColorPortrait(24)), 108, 0)},
-      {"HeaderOf124BytesWithBitFields", WithHeaderOf(bitFields32, 124, 12)},
+      {"HeaderOf108Bytes", FileOf(ColorPortrait(24), bitmap_writer::PixelArray(ColorPortrait(24)),
+                                  Compression::Rgb, 108)},
+      {"HeaderOf124BytesWithBitFields",
+       FileOf(thirtyTwoMasked, bitmap_writer::PixelArray(thirtyTwoMasked), Compression::BitFields,
+              124)},
   };
   for (const auto& [name, file] : portraits) corpus.emplace_back("Portrait" + name, file);
   return corpus;

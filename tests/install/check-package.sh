@@ -3,10 +3,11 @@
 # Packs the build with cpack, as a user would, and holds the .deb to what Debian
 # holds its own packages to: lintian reports no error and no warning, or
 # hardening-check finds every protection in the installed program.
-# Usage: check-package.sh lintian|hardening BUILD_DIR
+# Usage: check-package.sh lintian|hardening BUILD_DIR [HARDENING_CHECK_OPTION...]
 set -euo pipefail
 check="$1"
 build="$2"
+shift 2
 
 scratch="$(mktemp -d "${TMPDIR:-/tmp}/vandrel-package.XXXXXX")"
 trap 'rm -rf "$scratch"' EXIT
@@ -30,9 +31,9 @@ case "$check" in
     program="$scratch/root/usr/libexec/vandrel/vandrel"
     # Debian 12's C library start files carry no control-flow marks, so no program linked
     # with them can: that line is left to hardening-check's own option for it.
-    report="$(hardening-check --nocfprotection "$program")" && status=0 || status=$?
+    report="$(hardening-check --nocfprotection "$@" "$program")" && status=0 || status=$?
     echo "$report"
-    if ((status != 0)) || grep -v 'Control flow integrity' <<<"$report" | grep -q ': no'; then
+    if ((status != 0)) || grep -v '(ignored)$' <<<"$report" | grep -q ': no'; then
       echo "FAIL hardening-check finds a protection missing in the installed program"
       exit 1
     fi

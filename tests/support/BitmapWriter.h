@@ -12,7 +12,7 @@ namespace bitmap_writer {
 
 using Bytes = std::vector<std::uint8_t>;
 
-enum Compression : std::uint32_t { Rgb = 0, Rle8 = 1, Rle4 = 2, BitFields = 3 };
+enum Compression : std::uint32_t { Rgb = 0, Rle8 = 1, Rle4 = 2, BitFields = 3, AlphaBitFields = 6 };
 
 struct Bitmap {
   int width = 0;
@@ -20,9 +20,9 @@ struct Bitmap {
   int bitCount = 24;
   bool topDown = false;
   std::vector<std::uint32_t> palette = {};  // 0xRRGGBB
-  std::vector<std::uint32_t> masks = {};    // red, green, blue, for BitFields
-  // Top row first: palette indices, the pixels as stored for 16 bits, or
-  // 0xRRGGBB colours for 24 and 32 bits.
+  std::vector<std::uint32_t> masks = {};    // red, green, blue (and alpha), for bit fields
+  // Top row first: palette indices, the pixels as stored for 16 and 32 bits
+  // (0xRRGGBB under the default masks of 32), or 0xRRGGBB colours for 24 bits.
   std::vector<std::uint32_t> values = {};
 };
 
@@ -38,6 +38,10 @@ inline void Put32(Bytes& out, std::uint32_t value) {
 
 // Byte by byte: GCC 12 at -O3 misreads a range insert into an empty vector as an overflow.
 inline void Put(Bytes& out, std::initializer_list<std::uint8_t> bytes) {
+  for (const std::uint8_t byte : bytes) out.push_back(byte);
+}
+
+inline void Append(Bytes& out, const Bytes& bytes) {
   for (const std::uint8_t byte : bytes) out.push_back(byte);
 }
 
@@ -59,10 +63,11 @@ inline Bytes PixelArray(const Bitmap& bitmap) {
         out.push_back(static_cast<std::uint8_t>(value));
       } else if (bitmap.bitCount == 16) {
         Put16(out, value);
-      } else {
+      } else if (bitmap.bitCount == 24) {
         Put(out, {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
                   static_cast<std::uint8_t>(value >> 16)});
-        if (bitmap.bitCount == 32) out.push_back(0);  // the unused byte, which readers ignore
+      } else {
+        Put32(out, value);
       }
     }
     while ((out.size() - rowStart) % 4 != 0) out.push_back(0);
@@ -80,25 +85,49 @@ inline Bytes FileHeader(std::uint32_t pixelsAt, std::size_t pixelBytes) {
   return out;
 }
 
-// A whole file with the 40-byte header; `pixels` as stored, in `compression`.
-inline Bytes FileOf(const Bitmap& bitmap, const Bytes& pixels, Compression compression) {
-  const auto pixelsAt =
-      static_cast<std::uint32_t>(14 + 40 + 4 * (bitmap.masks.size() + bitmap.palette.size()));
+// A whole file under a header of `headerSize` bytes: 12 (the old core header
+// of 16-bit sizes and three-byte palette entries), 16 (OS/2's, cut after the
+// bit count), 40, 52 and 56 (with the masks inside), 64 (OS/2's), 108 or 124;
+// the larger headers' further fields are zero. `pixels` as stored, in
+// `compression`. Masks follow a header too small to hold them.
+inline Bytes FileOf(const Bitmap& bitmap, const Bytes& pixels, Compression compression,
+                    std::uint32_t headerSize = 40) {
+  const bool core = headerSize == 12;
+  const std::size_t masksInside = headerSize >= 56 ? 4 : headerSize >= 52 ? 3 : 0;
+  const std::size_t masksAfter = headerSize == 40 || headerSize == 64 ? bitmap.masks.size() : 0;
+  const auto pixelsAt = static_cast<std::uint32_t>(14 + headerSize + 4 * masksAfter +
+                                                   (core ? 3 : 4) * bitmap.palette.size());
   Bytes out = FileHeader(pixelsAt, pixels.size());
-  Put32(out, 40);
-  Put32(out, static_cast<std::uint32_t>(bitmap.width));
-  Put32(out, static_cast<std::uint32_t>(bitmap.topDown ? -bitmap.height : bitmap.height));
+  Put32(out, headerSize);
+  const auto height = static_cast<std::uint32_t>(bitmap.topDown ? -bitmap.height : bitmap.height);
+  if (core) {
+    Put16(out, static_cast<std::uint32_t>(bitmap.width));
+    Put16(out, height);
+  } else {
+    Put32(out, static_cast<std::uint32_t>(bitmap.width));
+    Put32(out, height);
+  }
   Put16(out, 1);
   Put16(out, static_cast<std::uint32_t>(bitmap.bitCount));
-  Put32(out, compression);
-  Put32(out, static_cast<std::uint32_t>(pixels.size()));
-  Put32(out, 2835);  // 72 dpi
-  Put32(out, 2835);
-  Put32(out, static_cast<std::uint32_t>(bitmap.palette.size()));
-  Put32(out, 0);
-  for (const std::uint32_t mask : bitmap.masks) Put32(out, mask);
-  for (const std::uint32_t color : bitmap.palette) Put32(out, color);
-  out.insert(out.end(), pixels.begin(), pixels.end());
+  if (headerSize >= 40) {
+    Put32(out, compression);
+    Put32(out, static_cast<std::uint32_t>(pixels.size()));
+    Put32(out, 2835);  // 72 dpi
+    Put32(out, 2835);
+    Put32(out, static_cast<std::uint32_t>(bitmap.palette.size()));
+    Put32(out, 0);
+  }
+  for (std::size_t i = 0; i < masksInside; ++i) {
+    Put32(out, i < bitmap.masks.size() ? bitmap.masks[i] : 0);
+  }
+  out.resize(14 + headerSize);
+  for (std::size_t i = 0; i < masksAfter; ++i) Put32(out, bitmap.masks[i]);
+  for (const std::uint32_t color : bitmap.palette) {
+    Put(out, {static_cast<std::uint8_t>(color), static_cast<std::uint8_t>(color >> 8),
+              static_cast<std::uint8_t>(color >> 16)});
+    if (!core) out.push_back(0);
+  }
+  Append(out, pixels);
   return out;
 }
 
@@ -106,22 +135,9 @@ inline Bytes FileOf(const Bitmap& bitmap) {
   return FileOf(bitmap, PixelArray(bitmap), bitmap.masks.empty() ? Rgb : BitFields);
 }
 
-// The same picture with the old 12-byte header of 16-bit sizes and three-byte palette entries.
+// The same picture under the old 12-byte header.
 inline Bytes CoreFileOf(const Bitmap& bitmap) {
-  const Bytes pixels = PixelArray(bitmap);
-  const auto pixelsAt = static_cast<std::uint32_t>(14 + 12 + 3 * bitmap.palette.size());
-  Bytes out = FileHeader(pixelsAt, pixels.size());
-  Put32(out, 12);
-  Put16(out, static_cast<std::uint32_t>(bitmap.width));
-  Put16(out, static_cast<std::uint32_t>(bitmap.height));
-  Put16(out, 1);
-  Put16(out, static_cast<std::uint32_t>(bitmap.bitCount));
-  for (const std::uint32_t color : bitmap.palette) {
-    Put(out, {static_cast<std::uint8_t>(color), static_cast<std::uint8_t>(color >> 8),
-              static_cast<std::uint8_t>(color >> 16)});
-  }
-  out.insert(out.end(), pixels.begin(), pixels.end());
-  return out;
+  return FileOf(bitmap, PixelArray(bitmap), Rgb, 12);
 }
 
 }  // namespace bitmap_writer

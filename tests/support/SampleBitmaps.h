@@ -130,15 +130,15 @@ inline Bitmap Seen(std::vector<std::uint32_t> colors) {
   return {.width = 3, .height = 2, .values = std::move(colors)};
 }
 
-// More kinds, on which the Linux build's reader and our own agree and GDI
-// does not always: channels of fewer than eight bits multiplied up (five bits
-// of 31 give 248), bit fields in any order, and colours past a short palette,
-// black but for a one-bit picture's second, which is white.
-inline const Sample LinuxSamples[] = {
-    {"SixteenBits", FileOf(FiveBitChannels),
-     Seen({0xF80000, 0x00F800, 0x0000F8, 0x808080, 0xF8F8F8, 0x000000}), Grey},
-    {"SixteenBitFields", FileOf(SixBitGreen),
-     Seen({0xF80000, 0x00FC00, 0x0000F8, 0x808080, 0xF8FCF8, 0x000000}), Grey},
+// More kinds, which a platform's own reader may draw otherwise: channels of
+// fewer than eight bits scaled to eight by repeating their bits (five bits of
+// 16 give 0x84, of 31 give 255), bit fields in any order, and colours past a
+// short palette, black but for a one-bit picture's second, which is white.
+inline const Sample MoreSamples[] = {
+    {"SixteenBits", FileOf(FiveBitChannels), Seen({Red, Green, Blue, 0x848484, White, Black}),
+     0x848484},
+    {"SixteenBitFields", FileOf(SixBitGreen), Seen({Red, Green, Blue, 0x848284, White, Black}),
+     0x848284},
     {"ThirtyTwoBitFields", FileOf(ReversedBitFields),
      Seen({0x302010, 0x605040, 0x908070, 0xC0B0A0, 0xF0E0D0, 0x030201}), 0xC0B0A0},
     {"EightBitsPastTheirPalette",

@@ -9,7 +9,8 @@
 
 namespace artgen {
 
-// Each image becomes a 32-bit DIB entry with its AND mask taken from the alpha channel.
+// Each image becomes a 24-bit DIB entry with a 1-bit AND mask: alpha 0 is
+// transparent, any other alpha opaque (the pictures have no partial transparency).
 Bytes EncodeIco(const std::vector<QImage>& images);
 
 }  // namespace artgen

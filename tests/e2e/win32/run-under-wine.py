@@ -5,8 +5,10 @@ its own, driven with xdotool as a user would: portraits light up under the
 pointer and stay marked when chosen, a pair fills the labels, a missing
 picture raises the error box, which goes with Return, and closing the window
 ends the program. A drag keeps the pointer with the portrait pressed on until
-the release, or until an error box takes it away. What reached the screen is
-compared with the pictures' own pixels.
+the release, or until an error box takes it away. With another program
+active, failing moves raise one error box, and the window takes no click
+while it is up. What reached the screen is compared with the pictures' own
+pixels.
 
 Usage: run-under-wine.py ZIP SOURCE_DIR
 The last screenshot with a pair chosen is left as wine-pair.png in the
@@ -123,8 +125,9 @@ def check_zip(zip_path, source_dir, root):
                 f"the zip holds Vandrel.exe, graph/, readme.txt and license.txt only: {files}")
         readme = archive.read("Vandrel/readme.txt")
         with open(os.path.join(source_dir, "LICENSE"), "rb") as licence:
-            require(archive.read("Vandrel/license.txt") == licence.read(),
-                    "license.txt is the project's LICENSE")
+            crlf = licence.read().replace(b"\n", b"\r\n")
+        require(archive.read("Vandrel/license.txt") == crlf,
+                "license.txt is the project's LICENSE with CRLF line ends")
         archive.extractall(root)
     # Notepad needs the BOM to read the Russian half as UTF-8.
     require(readme.startswith(b"\xef\xbb\xbf"), f"readme.txt starts with a UTF-8 BOM: {readme[:8]!r}")
@@ -249,6 +252,39 @@ def dragging(desktop, folder):
     require(program.close() == 0, "closing the window ends the program with code 0")
 
 
+def another_program_active(desktop, folder):
+    """With another program active, a move that fails raises one error box,
+    owned by the main window, which takes no move and no click while it is up."""
+    graph = os.path.join(folder, "graph")
+    spots = Spots(graph)
+    program = Program(desktop, folder)
+    window = program.main_window()
+    program.wait_until_shown("ten calm portraits", spots.showing())
+    for stem in ("malok", "peleng", "man"):
+        os.remove(os.path.join(graph, f"{stem}_2.bmp"))
+    other = desktop.spawn(ISOLATED + ["wine", "notepad"], cwd=folder)
+    notepad = program.wait_for("another program's window",
+                               lambda: desktop.tool("search", "--onlyvisible", "--name", "Notepad"))
+    desktop.tool("windowmove", notepad[0], 900, 700)  # clear of the main window
+    program.point(notepad[0], (20, 20))  # the keyboard follows the pointer without a window manager
+    for move in range(12):
+        program.point(window, spots.at(("Malok", "Peleng", "Man")[move % 3], dx=move % 2))
+    box = program.wait_for("error box", lambda: program.window("Vandrel"))
+    program.point(window, spots.at("Warrior"))
+    desktop.tool("click", "1")
+    program.point(box, (10, 10))
+    desktop.tool("key", "Return")
+    program.wait_for("the error box to go", lambda: program.window("Vandrel") is None)
+    ok("twelve failing moves with another program active raise one error box")
+    program.point(window, CALM_SPOT)
+    (x, y), colours = spots.spots["Warrior"]
+    require(program.screenshot().at(x, y) != colours[2],
+            "a click on Warrior with the box up chose it")
+    ok("a click on the window while the box is up chooses nothing")
+    require(program.close() == 0, "closing the window ends the program with code 0")
+    other.terminate()
+
+
 def starting_without_pictures(desktop, folder):
     os.makedirs(folder)
     shutil.copy(os.path.join(os.path.dirname(folder), "Vandrel", "Vandrel.exe"), folder)
@@ -274,11 +310,13 @@ def main(zip_path, source_dir):
     with Scratch("wine") as root:
         folder = check_zip(zip_path, source_dir, root)
         ok("the zip holds Vandrel.exe beside graph/, a readme in UTF-8 with a BOM "
-           "and CRLF line ends, and the licence")
+           "and the licence, both with CRLF line ends")
         with Desktop(root) as desktop:
             choosing_a_pair(desktop, folder)
             shutil.copytree(folder, os.path.join(root, "dragging"))
             dragging(desktop, os.path.join(root, "dragging"))
+            shutil.copytree(folder, os.path.join(root, "another"))
+            another_program_active(desktop, os.path.join(root, "another"))
             starting_without_pictures(desktop, os.path.join(root, "empty"))
     ok("every check passed")
 

@@ -60,7 +60,7 @@ class InterruptedPressTest : public ::testing::Test {
     QObject::connect(&boxCloser_, &QTimer::timeout, [this] {
       if (QMessageBox* box = ShownMessageBox()) {
         ++errorBoxes_;
-        QTest::mouseRelease(Window(), Qt::LeftButton, {}, InPortrait);
+        if (!holdTheButton_) QTest::mouseRelease(Window(), Qt::LeftButton, {}, InPortrait);
         box->button(QMessageBox::Ok)->click();
       }
     });
@@ -86,6 +86,7 @@ class InterruptedPressTest : public ::testing::Test {
   std::unique_ptr<forms::qt::QtApplication> application_;
   DragForm* form_ = nullptr;
   QTimer boxCloser_;
+  bool holdTheButton_ = false;  // the box is answered from the keyboard, the button still down
   int errorBoxes_ = 0;
 };
 
@@ -95,6 +96,28 @@ TEST_F(InterruptedPressTest, AnErrorBoxDuringADragEndsThePress) {
   QTest::mouseMove(Window(), InPortrait + QPoint(2, 0));
   EXPECT_EQ(errorBoxes_, 1);
   ExpectThePointerFree();
+  EXPECT_EQ(errorBoxes_, 1);
+}
+
+// The box took the press: with the button still held, the moves after it go
+// by position at once, as on Windows and on the page, and its release clicks
+// nothing.
+TEST_F(InterruptedPressTest, AfterAnErrorBoxAnsweredWithTheButtonHeldMovesGoByPosition) {
+  holdTheButton_ = true;
+  QTest::mousePress(Window(), Qt::LeftButton, {}, InPortrait);
+  form_->failNextHover = true;
+  QTest::mouseMove(Window(), InPortrait + QPoint(2, 0));
+  ASSERT_EQ(errorBoxes_, 1);
+  QCoreApplication::processEvents();
+  const int hovers = form_->hovers;
+  QTest::mouseMove(Window(), OnBackground);
+  EXPECT_EQ(form_->hovers, hovers) << "a move over the background ran the portrait's hover";
+  QTest::mouseMove(Window(), InPortrait);
+  EXPECT_EQ(form_->hovers, hovers + 1) << "a move over the portrait did not reach it";
+  QTest::mouseRelease(Window(), Qt::LeftButton, {}, InPortrait);
+  EXPECT_EQ(form_->clicks, 0);
+  QTest::mouseMove(Window(), InPortrait + QPoint(1, 1));
+  EXPECT_EQ(form_->hovers, hovers + 2) << "after the release moves go by position too";
   EXPECT_EQ(errorBoxes_, 1);
 }
 

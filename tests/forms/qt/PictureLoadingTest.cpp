@@ -7,6 +7,7 @@
 #include <limits.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -18,11 +19,12 @@
 #include <system_error>
 #include <vector>
 
-#include "forms/BitmapFile.h"
+#include "forms/BitmapLayoutCheck.h"
 #include "forms/Form.h"
 #include "forms/Image.h"
 #include "forms/posix/PosixFiles.h"
 #include "forms/qt/QtApplication.h"
+#include "tests/support/BitmapTable.h"
 #include "tests/support/BitmapWriter.h"
 #include "tests/support/SampleBitmaps.h"
 #include "window/PictureFiles.h"
@@ -99,10 +101,34 @@ TEST_P(PictureFormats, LoadWithTheirPixelsAndTransparentColor) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, PictureFormats, ::testing::ValuesIn(Samples),
                          [](const auto& row) { return std::string(row.param.name); });
-INSTANTIATE_TEST_SUITE_P(LinuxKinds, PictureFormats, ::testing::ValuesIn(LinuxSamples),
+INSTANTIATE_TEST_SUITE_P(MoreKinds, PictureFormats, ::testing::ValuesIn(MoreSamples),
                          [](const auto& row) { return std::string(row.param.name); });
 
-enum class RefusedBy { Reader, Check, Decoder };
+// The one table of every kind, through the Qt front end from real files.
+class BitmapTable : public PictureLoading,
+                    public ::testing::WithParamInterface<bitmap_table::Case> {};
+
+TEST_P(BitmapTable, IsShownAsWrittenOrRefused) {
+  const bitmap_table::Case& c = GetParam();
+  WriteFile(path_, c.file);
+  if (c.width == 0) {
+    try {
+      image_.LoadFromFile(path_);
+      ADD_FAILURE() << "loaded";
+    } catch (const std::runtime_error& error) {
+      EXPECT_STREQ(error.what(), "Bitmap image is not valid");
+    }
+    return;
+  }
+  image_.LoadFromFile(path_);
+  EXPECT_EQ(image_.Picture().Width(), c.width);
+  EXPECT_EQ(PixelsOf(image_), bitmap_table::OpaqueSeen(c));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, BitmapTable, ::testing::ValuesIn(bitmap_table::Cases()),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+enum class RefusedBy { Reader, Check };
 
 struct Hostile {
   const char* name;
@@ -182,7 +208,7 @@ const Hostile HostileFiles[] = {
      RefusedBy::Check},
     {"BitFieldMasksMissing", Writes(Patched(FileOf(WithBits(TrueColor, 32)), 30, {3})),
      RefusedBy::Check},
-    {"TwoColourPlanes", Writes(Patched(FileOf(TrueColor), 26, {2})), RefusedBy::Decoder},
+    {"TwoColourPlanes", Writes(Patched(FileOf(TrueColor), 26, {2})), RefusedBy::Check},
 };
 
 class HostilePictureFiles : public PictureLoading, public ::testing::WithParamInterface<Hostile> {};
@@ -207,13 +233,14 @@ TEST_P(HostilePictureFiles, AreRefusedAndTheOldPictureStays) {
   EXPECT_EQ(PixelsOf(image_), Pixels{Opaque(0x123456)});
 
   // Which stage refuses matters: the check must stop a file before it is decoded.
-  if (hostile.refusedBy != RefusedBy::Reader) {
-    const Bytes file = forms::posix::ReadRegularFile(path_, forms::MaxBitmapFileBytes);
-    if (hostile.refusedBy == RefusedBy::Check) {
-      EXPECT_THROW(forms::CheckBitmapFile(file), std::runtime_error);
-    } else {
-      EXPECT_NO_THROW(forms::CheckBitmapFile(file));
-    }
+  if (hostile.refusedBy == RefusedBy::Check) {
+    const std::unique_ptr<forms::TPictureFile> opened = forms::posix::OpenRegularFile(path_);
+    Bytes file;
+    // One byte past the largest file read is enough to tell it too large.
+    forms::ReadUpTo(*opened, file,
+                    static_cast<std::size_t>(
+                        std::min<std::uint64_t>(opened->Size(), forms::MaxBitmapFileBytes + 1)));
+    EXPECT_THROW(forms::CheckBitmapFile(file), std::runtime_error);
   }
 }
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Plain 24-bit bitmaps, which the Qt front end converts itself, come out as
+// Plain 24-bit bitmaps, which the forms library converts itself, come out as
 // Qt's own BMP reader reads them: every padding of a row, both row orders and
 // both headers, down to a last pixel that ends the file.
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/qt/QtBitmaps.h"
+#include "forms/BitmapDecoder.h"
 #include "tests/support/BitmapWriter.h"
 
 namespace {
@@ -52,7 +52,7 @@ TEST(TrueColor, DecodesAsQtsOwnReader) {
         ASSERT_FALSE(expected.isNull());
         // A copy of the exact size, so that a read past the end is out of bounds.
         const Bytes exact(file);
-        const forms::TPicture picture = forms::qt::DecodeBitmap(exact);
+        const forms::TPicture picture = forms::DecodeBmp(exact);
         EXPECT_EQ(picture.Width(), expected.width());
         EXPECT_EQ(picture.Height(), expected.height());
         EXPECT_EQ(Pixels(picture.Pixels().begin(), picture.Pixels().end()), PixelsOf(expected));

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The Win32 front end's own services, run under Wine: full paths and file
-// reading with their refusals, GDI's decoding of each kind of bitmap, the
-// built-in bitmaps, the canvas blending keyed pictures into a DIB section, a
-// form's window kept on the screen, and what MSAA clients are told of a form.
-// GoogleTest is not built for mingw: one line per check, then the counts.
+// reading with their refusals, each kind of bitmap and the table of every
+// kind loaded from files as the program loads them, the built-in bitmaps, the canvas blending keyed
+// pictures into a DIB section, a form's window kept on the screen, and what MSAA clients are told
+// of a form. GoogleTest is not built for mingw: one line per check, then the counts.
 
 #include <cstdio>
 #include <functional>
@@ -12,19 +12,20 @@
 #include <string>
 #include <vector>
 
-#include "forms/BitmapFile.h"
+#include "forms/BitmapLayoutCheck.h"
 #include "forms/Form.h"
 #include "forms/Image.h"
 #include "forms/Label.h"
 #include "forms/win32/DibSection.h"
+#include "forms/win32/DpiScale.h"
 #include "forms/win32/WideText.h"
 #include "forms/win32/Win32Application.h"
-#include "forms/win32/Win32Bitmaps.h"
 #include "forms/win32/Win32Canvas.h"
 #include "forms/win32/Win32Files.h"
 #include "forms/win32/Win32FormWindow.h"
 #include "forms/win32/WinApi.h"
 #include "tests/forms/win32/MsaaClient.h"
+#include "tests/support/BitmapTable.h"
 #include "tests/support/SampleBitmaps.h"
 
 namespace {
@@ -65,7 +66,10 @@ void PutFile(const std::string& path, std::span<const std::uint8_t> bytes) {
 }
 
 Bytes FileBytes(const std::string& path) {
-  return forms::win32::ReadRegularFile(path, forms::MaxBitmapFileBytes);
+  const std::unique_ptr<forms::TPictureFile> file = forms::win32::OpenRegularFile(path);
+  Bytes bytes;
+  forms::ReadUpTo(*file, bytes, static_cast<std::size_t>(file->Size()));
+  return bytes;
 }
 
 void FullPaths(const std::string& here) {
@@ -91,18 +95,15 @@ void Reading(const std::string& here) {
   for (std::size_t i = 0; i < content.size(); ++i) content[i] = static_cast<std::uint8_t>(i * 7);
   PutFile(file, content);
 
-  struct Read {
-    std::size_t limit;
-    std::size_t bytes;  // limit + 1 tells the caller the file is too large
-  };
-  for (const Read& read : {Read{1000, 100}, Read{100, 100}, Read{99, 100}, Read{10, 11}}) {
-    const Bytes got = forms::win32::ReadRegularFile(file, read.limit);
-    Expect(got.size() == read.bytes && std::equal(got.begin(), got.end(), content.begin()),
-           "a 100-byte file read with a limit of " + std::to_string(read.limit) +
-               " gives its first " + std::to_string(read.bytes) + " bytes");
-  }
+  // In pieces, as the loader reads: the whole file, then its end.
+  const std::unique_ptr<forms::TPictureFile> opened = forms::win32::OpenRegularFile(file);
+  Bytes got;
+  std::uint8_t piece[7];
+  while (const std::size_t read = opened->Read(piece)) got.insert(got.end(), piece, piece + read);
+  Expect(opened->Size() == 100 && got == content,
+         "a 100-byte file read seven bytes at a time gives its bytes, then its end");
   // The window names its files relative to the working folder, with slashes.
-  Expect(forms::win32::ReadRegularFile("Карта/данные.bin", 1000) == content,
+  Expect(FileBytes("Карта/данные.bin") == content,
          "a file named relative to the working folder is read");
 
   // A pipe or a device could block a read or never end: they are refused
@@ -131,8 +132,7 @@ void Reading(const std::string& here) {
   for (const Refusal& refusal : refusals) {
     const std::string shown = refusal.shown.empty() ? refusal.path : refusal.shown;
     const std::string expected = "Cannot open file \"" + shown + "\". " + refusal.reason;
-    const std::string failure =
-        FailureOf([&] { forms::win32::ReadRegularFile(refusal.path, 1000); });
+    const std::string failure = FailureOf([&] { forms::win32::OpenRegularFile(refusal.path); });
     Expect(failure == expected, std::string(refusal.what) + " is refused: " + failure);
   }
   CloseHandle(pipe);
@@ -142,18 +142,30 @@ void Reading(const std::string& here) {
          "the system's words come as one line without a full stop: " + reason);
 }
 
+// The picture the program makes of `file`, as it loads it from the disk; what
+// was thrown goes to `failure`.
+TPicture Loaded(std::span<const std::uint8_t> file, std::string& failure) {
+  forms::win32::Win32Application application;
+  PutFile("loaded.bmp", file);
+  TPicture picture;
+  failure = FailureOf([&] { picture = application.LoadBitmapFile("loaded.bmp"); });
+  return picture;
+}
+
+void Decodes(const sample_bitmaps::Sample& sample) {
+  std::string failure;
+  const TPicture picture = Loaded(sample.file, failure);
+  Expect(failure.empty() &&
+             Pixels(picture.Pixels().begin(), picture.Pixels().end()) ==
+                 sample_bitmaps::SeenPixels(sample.picture) &&
+             picture.TransparentColor() == (TPicture::Opaque | sample.key),
+         std::string("decodes ") + sample.name + (failure.empty() ? "" : ": " + failure));
+}
+
 void Decoding() {
   using namespace sample_bitmaps;
-  for (const Sample& sample : Samples) {
-    TPicture picture;
-    const std::string failure =
-        FailureOf([&] { picture = forms::win32::DecodeBitmap(sample.file); });
-    Expect(failure.empty() &&
-               Pixels(picture.Pixels().begin(), picture.Pixels().end()) ==
-                   SeenPixels(sample.picture) &&
-               picture.TransparentColor() == (TPicture::Opaque | sample.key),
-           std::string("decodes ") + sample.name + (failure.empty() ? "" : ": " + failure));
-  }
+  for (const Sample& sample : Samples) Decodes(sample);
+  for (const Sample& sample : MoreSamples) Decodes(sample);
 
   // 16 bits in 5-6-5: red, white / blue, green, each exact in five or six bits.
   const Bitmap highColor = {.width = 2,
@@ -162,13 +174,25 @@ void Decoding() {
                             .masks = {0xF800, 0x07E0, 0x001F},
                             .values = {Red, White, Blue, Green}};
   const Bytes pixels = {0x1F, 0x00, 0xE0, 0x07, 0x00, 0xF8, 0xFF, 0xFF};  // bottom row first
-  TPicture picture;
-  const std::string failure = FailureOf([&] {
-    picture = forms::win32::DecodeBitmap(FileOf(highColor, pixels, bitmap_writer::BitFields));
-  });
+  std::string failure;
+  const TPicture picture = Loaded(FileOf(highColor, pixels, bitmap_writer::BitFields), failure);
   Expect(failure.empty() &&
              Pixels(picture.Pixels().begin(), picture.Pixels().end()) == SeenPixels(highColor),
          "decodes 16 bits with 5-6-5 masks" + (failure.empty() ? "" : ": " + failure));
+}
+
+// The one table of every kind, loaded from real files as the program loads them.
+void Table() {
+  for (const bitmap_table::Case& c : bitmap_table::Cases()) {
+    std::string failure;
+    const TPicture picture = Loaded(c.file, failure);
+    const bool shown =
+        failure.empty() && picture.Width() == c.width &&
+        Pixels(picture.Pixels().begin(), picture.Pixels().end()) == bitmap_table::OpaqueSeen(c);
+    Expect(c.width == 0 ? failure == "Bitmap image is not valid" : shown,
+           std::string(c.name) + (c.width == 0 ? " is refused" : " is shown as written") +
+               (failure.empty() ? "" : ": " + failure));
+  }
 }
 
 void BuiltIn(const std::string& sourceDir) {
@@ -176,7 +200,7 @@ void BuiltIn(const std::string& sourceDir) {
   for (const char* name : {"TrubaHor", "TrubaRight", "TrubaLeft", "LogoVandrel", "LogoPellory"}) {
     const TPicture resource = application.BuiltInBitmap(name);
     const TPicture file =
-        forms::win32::DecodeBitmap(FileBytes(sourceDir + "\\window\\builtin\\" + name + ".bmp"));
+        application.LoadBitmapFile(sourceDir + "\\window\\builtin\\" + name + ".bmp");
     Expect(
         !resource.Empty() && resource.Width() == file.Width() &&
             resource.Height() == file.Height() &&
@@ -203,12 +227,14 @@ void Canvas() {
 
   struct Case {
     const char* what;
-    forms::Rect clip;  // the control's bounds
-    forms::Rect area;  // what is being painted
-    const char* rows;  // 6 x 4 after drawing the picture at (1, 1)
+    int dpi;
+    forms::Rect clip;  // the control's bounds, in form pixels
+    forms::Rect area;  // what is being painted, in device pixels
+    const char* rows;  // the 6 x 4 form pixels after drawing the picture at (1, 1)
   };
   const Case cases[] = {
       {"a keyed pixel leaves what lies below",
+       96,
        {1, 1, 3, 2},
        {0, 0, 6, 4},
        "FFFFFF"
@@ -216,6 +242,7 @@ void Canvas() {
        "FGFGFF"
        "FFFFFF"},
       {"the control's bounds clip the picture",
+       96,
        {1, 1, 2, 2},
        {0, 0, 6, 4},
        "FFFFFF"
@@ -223,19 +250,58 @@ void Canvas() {
        "FGFFFF"
        "FFFFFF"},
       {"nothing is drawn outside the painted area",
+       96,
        {1, 1, 3, 2},
        {0, 0, 6, 2},
        "FFFFFF"
        "FRGRFF"
        "FFFFFF"
        "FFFFFF"},
+      // Each form pixel covers the device pixels whose centres fall in it:
+      // at 150 % the odd ones take two columns and rows, the even ones one.
+      {"at 144 DPI each picture pixel is the nearest one",
+       144,
+       {1, 1, 3, 2},
+       {0, 0, 9, 6},
+       "FFFFFFFFF"
+       "FRRGRRFFF"
+       "FRRGRRFFF"
+       "FGGFGGFFF"
+       "FFFFFFFFF"
+       "FFFFFFFFF"},
+      {"at 192 DPI each picture pixel is a square of four",
+       192,
+       {1, 1, 3, 2},
+       {0, 0, 12, 8},
+       "FFFFFFFFFFFF"
+       "FFFFFFFFFFFF"
+       "FFRRGGRRFFFF"
+       "FFRRGGRRFFFF"
+       "FFGGFFGGFFFF"
+       "FFGGFFGGFFFF"
+       "FFFFFFFFFFFF"
+       "FFFFFFFFFFFF"},
+      {"at 192 DPI the painted area clips within a picture pixel",
+       192,
+       {1, 1, 3, 2},
+       {0, 0, 5, 8},
+       "FFFFFFFFFFFF"
+       "FFFFFFFFFFFF"
+       "FFRRGFFFFFFF"
+       "FFRRGFFFFFFF"
+       "FFGGFFFFFFFF"
+       "FFGGFFFFFFFF"
+       "FFFFFFFFFFFF"
+       "FFFFFFFFFFFF"},
   };
   for (const Case& c : cases) {
-    const forms::win32::DibSection target(6, 4);
+    const forms::win32::DpiScale scale(c.dpi);
+    const forms::Size size = scale.ToDevice(forms::Size{6, 4});
+    const forms::win32::DibSection target(size.width, size.height);
     forms::win32::FontCache fonts;
-    forms::win32::Win32Canvas(target, fonts, {0, 0, 6, 4})
+    forms::win32::Win32Canvas(target, fonts, scale, {0, 0, size.width, size.height})
         .Fill({0, 0, 6, 4}, forms::SystemColor::ThreeDLight);
-    forms::win32::Win32Canvas(target, fonts, c.area).Draw({1, 1}, picture, c.clip);
+    forms::win32::Win32Canvas(target, fonts, scale, c.area).Draw({1, 1}, picture, c.clip);
     GdiFlush();
     std::string rows;
     for (const std::uint32_t pixel : target.Pixels()) {
@@ -244,6 +310,36 @@ void Canvas() {
     }
     Expect(rows == c.rows, std::string(c.what) + " (" + rows + ")");
   }
+}
+
+// Form pixels to device pixels and back at the usual scales; a move past the
+// window's left or top edge (the pointer held by a press) stays negative.
+void Scaling() {
+  struct Case {
+    int dpi;
+    int form;
+    int device;     // the form pixel's first device pixel
+    int deviceEnd;  // one past its last
+  };
+  const Case cases[] = {
+      {96, 0, 0, 1},  {96, 533, 533, 534},    {96, -3, -3, -2},     {144, 0, 0, 1},
+      {144, 1, 1, 3}, {144, 2, 3, 4},         {144, 534, 801, 802}, {144, -1, -2, 0},
+      {192, 0, 0, 2}, {192, 507, 1014, 1016}, {192, -1, -2, 0},     {120, 4, 5, 6},
+  };
+  for (const Case& c : cases) {
+    const forms::win32::DpiScale scale(c.dpi);
+    bool back = true;
+    for (int device = c.device; device < c.deviceEnd; ++device)
+      back &= scale.ToForm(device) == c.form;
+    Expect(scale.ToDevice(c.form) == c.device && scale.ToDevice(c.form + 1) == c.deviceEnd && back,
+           "at " + std::to_string(c.dpi) + " DPI form pixel " + std::to_string(c.form) +
+               " is device pixels " + std::to_string(c.device) + ".." +
+               std::to_string(c.deviceEnd - 1));
+  }
+  const forms::win32::DpiScale half(144);
+  Expect(half.CoveringInForm({1, 3, 2, 1}) == forms::Rect{1, 2, 1, 1} &&
+             half.CoveringInForm({2, 0, 2, 2}) == forms::Rect{1, 0, 2, 2},
+         "a device rectangle is covered by the form pixels it shows");
 }
 
 void Placement() {
@@ -297,6 +393,7 @@ struct Panel final : forms::TForm {
         caption(*this, {10, 60, 40, 13}, "Малоки:", {"MS Sans Serif", 11, {}}),
         value(*this, {60, 60, 3, 13}, "", {"MS Sans Serif", 11, {}}) {
     Caption = "panel";
+    OuterSize = {542, 535};
     ClientSize = {200, 120};
     portrait.OnClick = [this] { ++clicks; };
     portrait.Describe("Малок", "раса");
@@ -406,6 +503,62 @@ void Accessibility() {
   object->Release();
 }
 
+// The frame is a sizing border held at the form's outer size; at another
+// DPI the client area and the pointer scale with it.
+void FollowingTheMonitorsDpi() {
+  forms::win32::Win32Application application;
+  Panel* panel = nullptr;
+  application.CreateForm(panel);
+  const HWND window = forms::win32::Win32Application::WindowOf(*panel);
+  const auto shown = [window] {
+    RECT outer{}, client{};
+    GetWindowRect(window, &outer);
+    GetClientRect(window, &client);
+    return std::to_string(outer.right - outer.left) + "x" +
+           std::to_string(outer.bottom - outer.top) + " at " + std::to_string(outer.left) + "," +
+           std::to_string(outer.top) + " around " + std::to_string(client.right) + "x" +
+           std::to_string(client.bottom);
+  };
+  Expect((GetWindowLongW(window, GWL_STYLE) & WS_THICKFRAME) != 0 &&
+             shown() == "542x535 at 0,0 around 534x508",
+         "a sizing border of the outer size 542 x 535 leaves 534 x 508 inside (" + shown() + ")");
+  MINMAXINFO limits{};
+  SendMessageW(window, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
+  Expect(limits.ptMinTrackSize.x == 542 && limits.ptMinTrackSize.y == 535 &&
+             limits.ptMaxTrackSize.x == 542 && limits.ptMaxTrackSize.y == 535,
+         "the smallest and the largest size are both 542 x 535");
+
+  RECT suggested{300, 40, 1300, 1040};
+  SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(192, 192), reinterpret_cast<LPARAM>(&suggested));
+  const std::string at192 = shown();
+  Expect(at192.find(" at 300,40 around 1068x1016") != std::string::npos,
+         "moved to a monitor of 192 DPI the client area doubles where Windows puts it (" + at192 +
+             ")");
+  const auto click = [window](int x, int y) {
+    SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+    SendMessageW(window, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+  };
+  click(19, 19);  // form pixel 9, 9: beside the portrait
+  click(20, 20);  // form pixel 10, 10: its corner
+  Expect(panel->clicks == 1, "a click lands on what is drawn under the pointer at 192 DPI (" +
+                                 std::to_string(panel->clicks) + " clicks)");
+  IAccessible* object = nullptr;
+  AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                             reinterpret_cast<void**>(&object));
+  if (object == nullptr) return Expect(false, "the window gives no IAccessible at 192 DPI");
+  POINT corner{20, 20};
+  ClientToScreen(window, &corner);
+  LONG left = 0, top = 0, width = 0, height = 0;
+  object->accLocation(&left, &top, &width, &height, Child(1));
+  VARIANT hit;
+  VariantInit(&hit);
+  object->accHitTest(corner.x + 79, corner.y + 59, &hit);
+  Expect(left == corner.x && top == corner.y && width == 80 && height == 60 && hit.vt == VT_I4 &&
+             hit.lVal == 1,
+         "tools find the portrait where it is drawn at 192 DPI");
+  object->Release();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -417,10 +570,13 @@ int main(int argc, char** argv) {
   FullPaths(here);
   Reading(here);
   Decoding();
+  Table();
   BuiltIn(argv[1]);
   Canvas();
+  Scaling();
   Placement();
   Accessibility();
+  FollowingTheMonitorsDpi();
   std::printf("%d passed, %d failed\n", passed, failed);
   return failed == 0 ? 0 : 1;
 }

@@ -1,14 +1,15 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: MIT
 """Reads Vandrel.exe back on the build host: a 32-bit GUI program of modest
-size whose version record, icon and built-in bitmaps are what Windows users
-and the window itself look for.
+size whose version record, icon, manifest and built-in bitmaps are what
+Windows users and the window itself look for.
 
 Usage: check-program.py VANDREL_EXE SOURCE_DIR
 """
 import os
 import struct
 import sys
+import xml.etree.ElementTree as ElementTree
 
 import pefile
 
@@ -16,7 +17,8 @@ from testkit.driver import run
 from testkit.report import Checks
 
 RUSSIAN = 0x0419  # LANG_RUSSIAN, SUBLANG_DEFAULT
-RT_BITMAP, RT_ICON, RT_GROUP_ICON = 2, 3, 14
+RT_BITMAP, RT_ICON, RT_GROUP_ICON, RT_MANIFEST = 2, 3, 14, 24
+WINDOWS_SETTINGS_2016 = "{http://schemas.microsoft.com/SMI/2016/WindowsSettings}"
 
 EXPECTED_STRINGS = {
     "CompanyName": "PELLORY",
@@ -113,6 +115,20 @@ def main(exe, source_dir):
                    for i in range(struct.unpack_from("<3H", ico)[2]))]
         expect(sorted(icons.get(entry[7], (0, b""))[1] for entry in entries) == sorted(images),
                "the icon images are those of app/icons/vandrel.ico")
+        # Each image a DIB: its own header's bit count, beside the directory's.
+        depths = sorted((entry[0], entry[5], struct.unpack_from("<H", icons[entry[7]][1], 14)[0])
+                        for entry in entries if entry[7] in icons)
+        expect(depths == [(side, 24, 24) for side in ICON_SIDES],
+               f"three icon images of 24-bit colour ({depths})")
+
+    manifests = resources(pe, RT_MANIFEST)
+    expect(list(manifests) == [1], f"one manifest, the process's (resource 1) ({list(manifests)})")
+    if 1 in manifests:
+        manifest = ElementTree.fromstring(manifests[1][1])
+        awareness = [element.text
+                     for element in manifest.iter(WINDOWS_SETTINGS_2016 + "dpiAwareness")]
+        expect(awareness and awareness[0].split(",")[0].strip() == "PerMonitorV2",
+               f"the manifest declares per-monitor DPI awareness, version 2 ({awareness})")
 
     bitmaps = resources(pe, RT_BITMAP)
     expect(sorted(bitmaps) == sorted(name.upper() for name in BUILT_IN_BITMAPS),

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The program icon: three PNG sizes and the launchers' three larger ones with clean 1-bit
-// transparency, the same three as keyed bitmaps for the window, and one .ico holding all three.
+// transparency, the same three as keyed bitmaps for the window, and one .ico holding all
+// three in 24-bit colour.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -57,7 +58,9 @@ TEST_P(IconBitmap, ShowsThePngIconOnceKeyed) {
 
 INSTANTIATE_TEST_SUITE_P(EachSize, IconBitmap, ::testing::Values(16, 32, 48));
 
-TEST(IconIco, HoldsThe16_32And48PixelImages) {
+// Each image 24-bit colour, bottom-up, with its 1-bit AND mask: where the
+// mask is set the screen shows through, elsewhere the PNG's colour shows.
+TEST(IconIco, HoldsThe16_32And48PixelImagesIn24BitColourWithAMask) {
   const std::vector<std::uint8_t> bytes = ReadBytes(SourcePath("app/icons/vandrel.ico"));
   ASSERT_GE(bytes.size(), 6u);
   EXPECT_EQ(Le16(bytes, 0), 0u);
@@ -69,11 +72,36 @@ TEST(IconIco, HoldsThe16_32And48PixelImages) {
     const std::size_t at = 6 + entry * 16;
     const std::uint32_t width = bytes.at(at);
     EXPECT_EQ(bytes.at(at + 1), width);
+    EXPECT_EQ(Le16(bytes, at + 6), 24u) << "the directory's bit count";
     sizes.insert(width);
     const std::uint32_t length = Le32(bytes, at + 8);
     const std::uint32_t offset = Le32(bytes, at + 12);
     ASSERT_LE(offset + length, bytes.size());
     EXPECT_EQ(Le32(bytes, offset + 4), width);  // the image's own header agrees
+    EXPECT_EQ(Le32(bytes, offset + 8), 2 * width) << "colour rows, then mask rows";
+    ASSERT_EQ(Le16(bytes, offset + 14), 24u) << "the image's bit count";
+
+    const std::size_t colorRow = (width * 3 + 3) / 4 * 4, maskRow = (width + 31) / 32 * 4;
+    ASSERT_EQ(length, 40 + (colorRow + maskRow) * width);
+    const QImage png(QString::fromStdString(
+        SourcePath("app/icons/vandrel-" + std::to_string(width) + ".png").string()));
+    ASSERT_EQ(png.width(), static_cast<int>(width));
+    const std::size_t colors = offset + 40, mask = colors + colorRow * width;
+    for (std::uint32_t y = 0; y < width; ++y) {
+      const std::uint32_t row = width - 1 - y;
+      for (std::uint32_t x = 0; x < width; ++x) {
+        const bool masked = (bytes.at(mask + row * maskRow + x / 8) & (0x80u >> (x % 8))) != 0;
+        const std::size_t pixel = colors + row * colorRow + x * 3;
+        const QRgb color = qRgb(bytes.at(pixel + 2), bytes.at(pixel + 1), bytes.at(pixel));
+        const QRgb drawn = png.pixel(static_cast<int>(x), static_cast<int>(y));
+        if (qAlpha(drawn) == 0) {
+          EXPECT_TRUE(masked && color == qRgb(0, 0, 0)) << width << " at " << x << "," << y;
+        } else {
+          EXPECT_TRUE(!masked && color == (drawn | 0xFF000000u))
+              << width << " at " << x << "," << y;
+        }
+      }
+    }
   }
   EXPECT_EQ(sizes, (std::set<std::uint32_t>{16, 32, 48}));
 }

@@ -1,0 +1,211 @@
+// SPDX-License-Identifier: MIT
+#include "forms/BitmapLayoutCheck.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "forms/BitmapBytes.h"
+
+namespace forms {
+
+namespace {
+
+using namespace bitmap_bytes;
+using Bytes = std::span<const std::uint8_t>;
+
+constexpr std::size_t FileHeaderSize = 14;
+constexpr std::size_t CoreHeaderSize = 12;      // 16-bit sizes, three-byte palette entries
+constexpr std::size_t ShortOs2HeaderSize = 16;  // the OS/2 header cut after its bit count
+constexpr std::size_t InfoHeaderSize = 40;
+constexpr std::size_t Os2HeaderSize = 64;  // where 3 and 4 mean Huffman and 24-bit run lengths
+constexpr std::size_t LargestHeaderSize = 124;
+constexpr std::size_t MasksAt = FileHeaderSize + InfoHeaderSize;  // after or inside the header
+
+bool KnownHeaderSize(std::size_t size) {
+  switch (size) {
+    case CoreHeaderSize:
+    case ShortOs2HeaderSize:
+    case InfoHeaderSize:
+    case 52:  // the masks added
+    case 56:  // and an alpha mask
+    case Os2HeaderSize:
+    case 108:
+    case LargestHeaderSize: return true;
+    default: return false;
+  }
+}
+
+// The values of the compression field.
+constexpr std::uint32_t StoredRgb = 0, StoredRle8 = 1, StoredRle4 = 2, StoredBitFields = 3,
+                        StoredAlphaBitFields = 6;
+
+bool KnownDepth(std::uint32_t bitCount) {
+  switch (bitCount) {
+    case 1:
+    case 2:
+    case 4:
+    case 8:
+    case 16:
+    case 24:
+    case 32: return true;
+    default: return false;
+  }
+}
+
+// Each mask a single run of bits within the pixel, none sharing a bit: only
+// then does a channel have a width to scale from.
+void CheckMasks(const std::array<std::uint32_t, 3>& masks, int bitCount) {
+  std::uint32_t used = 0;
+  for (const std::uint32_t mask : masks) {
+    if (mask == 0) continue;  // a channel that is always 0
+    const std::uint32_t run = mask >> std::countr_zero(mask);
+    Require((run & (run + 1)) == 0);
+    Require(bitCount == 32 || mask >> bitCount == 0);
+    Require((used & mask) == 0);
+    used |= mask;
+  }
+}
+
+}  // namespace
+
+static_assert(BitmapHeadersBytes == FileHeaderSize + LargestHeaderSize);
+
+BitmapLayout CheckBitmapHeader(Bytes start, std::uint64_t fileSize) {
+  Require(start.size() >= FileHeaderSize + 4 && start[0] == 'B' && start[1] == 'M');
+  Require(fileSize <= MaxBitmapFileBytes);
+  BitmapLayout layout;
+  layout.pixelsAt = Read32(start, 10);
+  const std::size_t headerSize = Read32(start, FileHeaderSize);
+  Require(KnownHeaderSize(headerSize) && start.size() >= FileHeaderSize + headerSize);
+
+  std::int64_t width = 0;
+  std::int64_t height = 0;
+  std::uint32_t planes = 0;
+  std::uint32_t bitCount = 0;
+  std::uint32_t compression = StoredRgb;
+  std::uint32_t colorsUsed = 0;
+  if (headerSize == CoreHeaderSize) {
+    width = Read16(start, 18);
+    height = Read16(start, 20);
+    planes = Read16(start, 22);
+    bitCount = Read16(start, 24);
+    layout.paletteEntryBytes = 3;
+  } else {
+    width = static_cast<std::int32_t>(Read32(start, 18));
+    height = static_cast<std::int32_t>(Read32(start, 22));
+    planes = Read16(start, 26);
+    bitCount = Read16(start, 28);
+    if (headerSize > ShortOs2HeaderSize) {
+      compression = Read32(start, 30);
+      colorsUsed = Read32(start, 46);
+    }
+  }
+  layout.topDown = height < 0;
+  if (layout.topDown) height = -height;
+  Require(planes == 1 && KnownDepth(bitCount));
+  Require(width >= 1 && height >= 1 && width <= MaxBitmapSide && height <= MaxBitmapSide);
+  Require(width * height <= MaxBitmapPixels);
+  layout.width = static_cast<int>(width);
+  layout.height = static_cast<int>(height);
+  layout.bitCount = static_cast<int>(bitCount);
+
+  std::uint64_t headersEnd =
+      FileHeaderSize + headerSize;  // and of what lies between them and the pixels
+  switch (compression) {
+    case StoredRgb:
+      layout.compression = BitmapCompression::Rgb;
+      if (bitCount == 16) layout.masks = {0x7C00, 0x03E0, 0x001F};
+      if (bitCount == 32) layout.masks = {0xFF0000, 0x00FF00, 0x0000FF};
+      break;
+    case StoredRle8:
+    case StoredRle4:
+      layout.compression =
+          compression == StoredRle8 ? BitmapCompression::Rle8 : BitmapCompression::Rle4;
+      Require(bitCount == (compression == StoredRle8 ? 8u : 4u) && !layout.topDown);
+      break;
+    case StoredBitFields:
+    case StoredAlphaBitFields: {
+      Require(headerSize != Os2HeaderSize && (bitCount == 16 || bitCount == 32));
+      layout.compression = BitmapCompression::BitFields;
+      // The masks follow a 40-byte header; larger ones hold them in the same place.
+      const std::size_t masksBytes = compression == StoredAlphaBitFields ? 16 : 12;
+      headersEnd = std::max<std::uint64_t>(headersEnd, MasksAt + masksBytes);
+      Require(start.size() >= MasksAt + 12);
+      layout.masks = {Read32(start, MasksAt), Read32(start, MasksAt + 4),
+                      Read32(start, MasksAt + 8)};
+      CheckMasks(layout.masks, layout.bitCount);
+      break;
+    }
+    default: Require(false);
+  }
+
+  // Decoders read the palette in full and never seek back, so pixels that
+  // start inside the headers or the palette would be read short.
+  layout.paletteAt = static_cast<std::size_t>(headersEnd);
+  if (bitCount <= 8) {
+    const std::uint64_t entries = colorsUsed == 0 ? 1u << bitCount : colorsUsed;
+    layout.colors = static_cast<std::uint32_t>(std::min<std::uint64_t>(entries, 1u << bitCount));
+    headersEnd += entries * layout.paletteEntryBytes;
+  }
+  Require(layout.pixelsAt >= headersEnd && layout.pixelsAt <= fileSize);
+
+  if (layout.compression != BitmapCompression::Rle8 &&
+      layout.compression != BitmapCompression::Rle4) {
+    Require(fileSize - layout.pixelsAt >=
+            RowStride(layout.width, layout.bitCount) * static_cast<std::uint64_t>(height));
+  }
+  return layout;
+}
+
+// Decoders leave whatever the stream does not paint undefined, so each row
+// must get exactly its width in pixels and the stream must not run past the
+// end of the file.
+void CheckRunLengths(Bytes file, const BitmapLayout& layout) {
+  if (layout.compression != BitmapCompression::Rle8 &&
+      layout.compression != BitmapCompression::Rle4) {
+    return;
+  }
+  const Bytes stream = file.subspan(layout.pixelsAt);
+  const bool fourBits = layout.compression == BitmapCompression::Rle4;
+  const std::int64_t width = layout.width;
+  const std::int64_t height = layout.height;
+  std::int64_t x = 0;
+  std::int64_t y = 0;
+  std::size_t at = 0;
+  bool ended = false;
+  while (at + 2 <= stream.size()) {
+    const std::uint8_t count = stream[at];
+    const std::uint8_t value = stream[at + 1];
+    at += 2;
+    if (count > 0) {
+      x += count;
+    } else if (value == 0) {  // end of line
+      Require(x == width);
+      x = 0;
+      ++y;
+    } else if (value == 1) {  // end of bitmap
+      ended = true;
+      break;
+    } else {
+      // A delta (2) jumps over pixels; 3 and more is a run of literal pixels.
+      Require(value >= 3);
+      const std::size_t bytes = fourBits ? (value + 1u) / 2 : value;
+      at += bytes + bytes % 2;
+      Require(at <= stream.size());
+      x += value;
+    }
+  }
+  Require(y == height ? x == 0 : y == height - 1 && x == width);
+  // A stream with no end of bitmap runs to the end of the file: a lone byte
+  // left over is half a run, which would paint over the row before.
+  Require(ended || at == stream.size());
+}
+
+BitmapLayout CheckBitmapFile(Bytes file) {
+  const BitmapLayout layout =
+      CheckBitmapHeader(file.first(std::min(file.size(), BitmapHeadersBytes)), file.size());
+  CheckRunLengths(file, layout);
+  return layout;
+}
+
+}  // namespace forms

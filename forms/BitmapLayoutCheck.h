@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: MIT
+// The one verdict on a bitmap file: whether the program reads it, and if so
+// where its pixels are and how they are stored, as a layout that the decoder
+// takes without reading the headers again.
+//
+// Read: the core header (12 bytes), the OS/2 ones (16 and 64) and the Windows
+// ones (40, 52, 56, 108 and 124) with one plane of 1, 2, 4, 8, 16, 24 or 32
+// bits; run lengths of 8 and 4 bits stored bottom-up that paint every pixel
+// once; bit fields (with or without an alpha mask, which is ignored) of 16
+// and 32 bits whose masks are runs of bits that do not overlap; palettes of
+// the length the header gives (whole under the 12- and 16-byte headers, which
+// give none), of which an index past the end shows black (white for the
+// second colour of one bit); an embedded colour profile is ignored. Refused:
+// anything else, including other header sizes, JPEG, PNG, Huffman and 24-bit
+// run lengths, run-length deltas, and files too large or short of the pixels
+// they declare.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+namespace forms {
+
+// Larger files and pictures are refused before anything large is allocated.
+inline constexpr std::size_t MaxBitmapFileBytes = 8 * 1024 * 1024;
+inline constexpr int MaxBitmapSide = 4096;
+inline constexpr std::int64_t MaxBitmapPixels = 4 * 1024 * 1024;
+
+enum class BitmapCompression { Rgb, Rle8, Rle4, BitFields };
+
+// The headers of a file that passed the check, in the terms a decoder needs.
+struct BitmapLayout {
+  int width = 0;
+  int height = 0;  // positive: `topDown` says which row comes first
+  bool topDown = false;
+  int bitCount = 0;
+  BitmapCompression compression = BitmapCompression::Rgb;
+  std::uint32_t colors = 0;           // palette entries to read, at most 1 << bitCount
+  std::size_t paletteEntryBytes = 4;  // 3 under the core header
+  std::size_t paletteAt = 0;
+  std::size_t pixelsAt = 0;
+  std::array<std::uint32_t, 3> masks{};  // red, green, blue, for 16 and 32 bits
+
+  // Uncompressed 24-bit pixels, the kind all our pictures are: the loader
+  // converts them as it reads them.
+  bool PlainTrueColor() const { return bitCount == 24 && compression == BitmapCompression::Rgb; }
+};
+
+// The file header and the largest bitmap header together.
+inline constexpr std::size_t BitmapHeadersBytes = 14 + 124;
+
+// Everything of the check that needs only the start of a file, its first
+// BitmapHeadersBytes (or fewer, when it is shorter), and the file's size: all
+// but the walk through run-length pixels. Throws InvalidBitmap() on refusal.
+BitmapLayout CheckBitmapHeader(std::span<const std::uint8_t> start, std::uint64_t fileSize);
+
+// The walk through the run-length pixels of a whole file whose headers gave
+// `layout`; other kinds have nothing to walk.
+void CheckRunLengths(std::span<const std::uint8_t> file, const BitmapLayout& layout);
+
+// The whole check of a whole file: CheckBitmapHeader, then CheckRunLengths.
+BitmapLayout CheckBitmapFile(std::span<const std::uint8_t> file);
+
+}  // namespace forms

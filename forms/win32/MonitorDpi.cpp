@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: MIT
+#include "forms/win32/MonitorDpi.h"
+
+namespace forms::win32 {
+
+namespace {
+
+template <typename FunctionPointer>
+FunctionPointer FromUser32(const char* name) {
+  // A cast between function types: the only way to use what GetProcAddress finds.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wcast-function-type"
+  return reinterpret_cast<FunctionPointer>(GetProcAddress(GetModuleHandleW(L"user32.dll"), name));
+#pragma GCC diagnostic pop
+}
+
+}  // namespace
+
+int DpiOfWindow(HWND window) {
+  static const auto forWindow = FromUser32<UINT(WINAPI*)(HWND)>("GetDpiForWindow");
+  if (forWindow != nullptr) {
+    if (const UINT dpi = forWindow(window); dpi != 0) return static_cast<int>(dpi);
+  }
+  const HDC screen = GetDC(nullptr);
+  const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
+  ReleaseDC(nullptr, screen);
+  return dpi;
+}
+
+Size OuterOfClient(Size client, DWORD style, DWORD exStyle, int dpi) {
+  static const auto forDpi =
+      FromUser32<BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT)>("AdjustWindowRectExForDpi");
+  RECT outer{0, 0, client.width, client.height};
+  if (forDpi != nullptr) {
+    forDpi(&outer, style, FALSE, exStyle, static_cast<UINT>(dpi));
+  } else {
+    AdjustWindowRectEx(&outer, style, FALSE, exStyle);
+  }
+  return {outer.right - outer.left, outer.bottom - outer.top};
+}
+
+int SystemMetricForDpi(int index, int dpi) {
+  static const auto forDpi = FromUser32<int(WINAPI*)(int, UINT)>("GetSystemMetricsForDpi");
+  return forDpi != nullptr ? forDpi(index, static_cast<UINT>(dpi)) : GetSystemMetrics(index);
+}
+
+}  // namespace forms::win32
