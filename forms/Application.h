@@ -58,9 +58,9 @@ class TApplication : public TFrontEnd {
     }
   }
 
-  // Reads the bitmap file at `path` and decodes it, or throws with a message
-  // for the user. The decoder sees only a file that passed CheckBitmapFile;
-  // plain 24-bit pixels the library converts itself as it reads them.
+  // Opens the bitmap file at `path` through the front end and reads it as
+  // ReadBitmap (forms/BitmapLoading.h) does, or throws with a message for
+  // the user.
   TPicture LoadBitmapFile(const std::string& path);
 
  protected:

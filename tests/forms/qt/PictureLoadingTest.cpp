@@ -194,7 +194,8 @@ const Hostile HostileFiles[] = {
      },
      RefusedBy::Check},
     {"PaletteRunningIntoThePixels", Writes(Patched(FileOf(Indexed), 46, {0})), RefusedBy::Check},
-    // Qt's reader takes each of these and makes up the pixels the file lacks.
+    // A lenient reader (Qt's, for one) takes each of these and makes up the
+    // pixels the file lacks.
     {"TruncatedPixels", Writes(Cut(FileOf(TrueColor), FileOf(TrueColor).size() - 1)),
      RefusedBy::Check},
     {"TruncatedRunLengths", Writes(Rle8File(Cut(Rle8Stream, 8))), RefusedBy::Check},
