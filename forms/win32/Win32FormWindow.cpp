@@ -16,9 +16,10 @@ namespace forms::win32 {
 
 namespace {
 
-// COM on this thread from the first request of an assistive tool, which needs
-// it to get the window's object, to the end of the program. Nothing else
-// uses COM, so a start without such a tool never loads it.
+// COM on this thread from just after the window's first frame to the end of
+// the program: assistive tools get the window's object through it. Nothing
+// else uses COM, so the first frame does not wait for it to load. It is not
+// joined while a tool's request is being answered: Wine then never answers.
 class ComApartment {
  public:
   ComApartment() : initialised_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
@@ -33,6 +34,8 @@ class ComApartment {
 };
 
 void JoinComApartment() { static const ComApartment apartment; }
+
+constexpr UINT WM_JOINCOM = WM_APP + 2;
 
 // A sizing border, held to one size by the tracking limits: the frame the
 // form's outer size was drawn with.
@@ -92,6 +95,8 @@ Win32FormWindow::Win32FormWindow(TForm& form) : form_(form), formClient_(ClientI
       ExStyle, RegisteredClass(&WindowProc), Widen(form.Caption).c_str(), Style, form.Position.x,
       form.Position.y, 0, 0, nullptr, nullptr, GetModuleHandleW(nullptr), this);
   if (made == nullptr) throw std::runtime_error("Cannot create a window");
+  // Sent for after the first paint, which showing the window does at once.
+  PostMessageW(window_, WM_JOINCOM, 0, 0);
   try {
     const int dpi = DpiOfWindow(window_);
     UseDpi(dpi, PlacedOnScreen(DpiScale(dpi).ToDevice(form.Position), OuterSizeAt(dpi, dpi)));
@@ -217,8 +222,8 @@ LRESULT Win32FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_GETOBJECT:
       if (static_cast<LONG>(lParam) != static_cast<LONG>(OBJID_CLIENT)) break;
       if (accessible_ == nullptr) accessible_ = new AccessibleClient(form_, window_, scale_);
-      JoinComApartment();
       return LresultFromObject(IID_IAccessible, wParam, accessible_);
+    case WM_JOINCOM: JoinComApartment(); return 0;
     case WM_ACCESSIBLEPRESS:
       // A modal box disables its owner: the window takes no click then, nor a press.
       if (IsWindowEnabled(window_) && accessible_ != nullptr) {
