@@ -1,35 +1,39 @@
 # SPDX-License-Identifier: MIT
-# The static site of the web build: the page, the program's script and
-# WebAssembly, the pictures of graph/ packed for emscripten's file system, and
-# the icon. Any static web server can serve the folder as it is.
+# The static site of the web build: the page and its start-up script, the
+# program's script and WebAssembly, the pictures of graph/ packed, the icons,
+# the manifest and the service worker (app/web/build_site.py). Any static web
+# server can serve the folder as it is.
 # vandrel_web_site(TARGET FOLDER [WITHOUT picture...]) makes FOLDER from the
 # program and graph/, leaving out the pictures named after WITHOUT.
 function(vandrel_web_site target folder)
   cmake_parse_arguments(PARSE_ARGV 2 site "" "" WITHOUT)
-  file(GLOB pictures CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/graph/*.bmp)
-  set(page ${PROJECT_SOURCE_DIR}/app/web/index.html)
-  set(icons ${PROJECT_SOURCE_DIR}/app/icons/vandrel.ico ${PROJECT_SOURCE_DIR}/app/icons/vandrel-32.png)
-  # Listed one by one, in a fixed order, so the pack's layout does not follow the file system's.
-  set(preload)
-  foreach(picture IN LISTS pictures)
+  file(GLOB all_pictures CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/graph/*.bmp)
+  set(pictures)
+  foreach(picture IN LISTS all_pictures)
     cmake_path(GET picture FILENAME name)
     if(NOT name IN_LIST site_WITHOUT)
-      list(APPEND preload ${picture}@/graph/${name})
+      list(APPEND pictures ${picture})
     endif()
   endforeach()
-  add_custom_command(OUTPUT ${folder}/graph.data ${folder}/graph.js ${folder}/index.html
+  set(page_folder ${PROJECT_SOURCE_DIR}/app/web)
+  set(page_files ${page_folder}/index.html ${page_folder}/boot.js ${page_folder}/sw.js
+    ${page_folder}/manifest.webmanifest ${page_folder}/build_site.py)
+  set(icons)
+  set(outputs)
+  foreach(icon vandrel.ico vandrel-32.png vandrel-192.png vandrel-512.png)
+    list(APPEND icons ${PROJECT_SOURCE_DIR}/app/icons/${icon})
+    list(APPEND outputs ${folder}/${icon})
+  endforeach()
+  foreach(name index.html boot.js sw.js manifest.webmanifest vandrel.js vandrel.wasm graph.data)
+    list(APPEND outputs ${folder}/${name})
+  endforeach()
+  add_custom_command(OUTPUT ${outputs}
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${folder}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
-    # The pictures land in graph/ under the working folder, which is the root.
-    COMMAND ${CMAKE_COMMAND} -E chdir ${folder}
-      ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs
-      python3 /usr/share/emscripten/tools/file_packager.py graph.data --preload ${preload}
-      --js-output=graph.js --no-node
-    COMMAND ${CMAKE_COMMAND} -DFOLDER=${folder} -P ${PROJECT_SOURCE_DIR}/cmake/StablePackageId.cmake
-    COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:vandrel>
-      $<TARGET_FILE_DIR:vandrel>/vandrel.wasm ${page} ${icons} ${folder}/
-    DEPENDS vandrel ${pictures} ${page} ${icons} ${PROJECT_SOURCE_DIR}/cmake/StablePackageId.cmake
+    COMMAND python3 ${page_folder}/build_site.py --out ${folder} --page-folder ${page_folder}
+      --script $<TARGET_FILE:vandrel> --wasm $<TARGET_FILE_DIR:vandrel>/vandrel.wasm
+      --icons ${icons} --pictures ${pictures}
+    DEPENDS vandrel ${all_pictures} ${page_files} ${icons}
     VERBATIM)
-  add_custom_target(${target} ALL DEPENDS ${folder}/graph.data ${folder}/graph.js ${folder}/index.html)
+  add_custom_target(${target} ALL DEPENDS ${folder}/index.html)
   set_target_properties(${target} PROPERTIES SITE_FOLDER ${folder})
 endfunction()

@@ -9,9 +9,10 @@ namespace forms {
 enum class AccessibleRole { None, Button, Label };
 
 struct AccessibleStates {
-  bool checkable = false;  // it toggles, and `checked` tells which way
+  bool checkable = false;  // it is one choice of its group, and `checked` tells if it is the one
   bool checked = false;
-  bool hot = false;  // it shows that the pointer is or was over it
+  bool hot = false;     // it shows that the pointer is or was over it
+  bool hidden = false;  // it has nothing to say for now, and tools pass it over
   bool operator==(const AccessibleStates&) const = default;
 };
 

@@ -90,6 +90,24 @@ void TForm::AccessibleChanged(const TControl& control, AccessibleChange change) 
   if (host_ != nullptr) host_->AccessibleChanged(control, change);
 }
 
+std::string SpokenName(const TControl& control) {
+  std::string name(control.AccessibleName());
+  const TControl* label = control.LabelledBy();
+  if (name.empty() || label == nullptr) return name;
+  return std::string(label->AccessibleName()) + " " + name;
+}
+
+void TForm::Announce(std::initializer_list<const TControl*> controls) const {
+  std::string text;
+  for (const TControl* control : controls) {
+    const std::string spoken = SpokenName(*control);
+    if (spoken.empty()) continue;
+    if (!text.empty()) text += ", ";
+    text += spoken;
+  }
+  if (host_ != nullptr && !text.empty()) host_->Announce(text);
+}
+
 TControl* TForm::ControlAt(Point at) const {
   // Reverse iterators rather than views::reverse, which clang 14 cannot
   // compile with libstdc++ 12, and the fuzz build uses clang.

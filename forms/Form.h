@@ -12,6 +12,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,10 @@ namespace forms {
 
 class TApplication;
 class TControl;
+
+// What a reader says for a control: its name after the name of the control
+// that labels it ("Малоки: Отличное"), or its name alone; empty when it has none.
+std::string SpokenName(const TControl& control);
 
 enum class MouseButton { Left, Other };
 
@@ -80,6 +85,9 @@ class TForm {
 
   void Invalidate(const Rect& area) const;
   void AccessibleChanged(const TControl& control, AccessibleChange change) const;
+  // Tells assistive tools, once and politely, what `controls` now say, in that
+  // order, each as a reader names it (see SpokenName).
+  void Announce(std::initializer_list<const TControl*> controls) const;
 
  private:
   friend class TControl;

@@ -21,6 +21,8 @@ class TFormHost {
   // What a control tells assistive tools has changed; a front end that
   // exposes nothing to them may ignore it.
   virtual void AccessibleChanged(const TControl& /*control*/, AccessibleChange /*change*/) {}
+  // A text for assistive tools to say once, without cutting off what they are saying.
+  virtual void Announce(std::string_view /*text*/) {}
 };
 
 }  // namespace forms

@@ -19,10 +19,12 @@ TLabel::TLabel(TForm& parent, const Rect& bounds, std::string caption, TFont fon
 void TLabel::SetCaption(std::string caption) {
   if (caption == caption_) return;
   const Rect before = Bounds();
+  const bool wasEmpty = caption_.empty();
   caption_ = std::move(caption);
   AdjustSize();  // repaints both places when the size changes
   if (Bounds() == before) Invalidate();
   AccessibleChanged(AccessibleChange::Name);
+  if (caption_.empty() != wasEmpty) AccessibleChanged(AccessibleChange::States);
 }
 
 void TLabel::Paint(TCanvas& canvas) const {

@@ -26,6 +26,8 @@ class TLabel final : public TControl {
   AccessibleRole Role() const override { return AccessibleRole::Label; }
   std::string_view AccessibleName() const override { return caption_; }
   const TControl* LabelledBy() const override { return labelledBy_; }
+  // An empty label is not read out, not even by its own label's name.
+  AccessibleStates States() const override { return {.hidden = caption_.empty()}; }
 
  private:
   std::string caption_;

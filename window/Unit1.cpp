@@ -152,6 +152,7 @@ void TfrmVandrel::CarryOut(const Effects& effects) {
   lblMan.SetCaption(words[2]);
   lblFey.SetCaption(words[3]);
   lblGal.SetCaption(words[4]);
+  Announce({&lblMal, &lblPel, &lblMan, &lblFey, &lblGal});
 }
 
 void TfrmVandrel::MalokClick() { CarryOut(ChooseRace(1)); }

@@ -15,7 +15,7 @@ shared machine falls on both sides alike."""
 import argparse
 import statistics
 
-from testkit.browser import Browser, Site
+from testkit.browser import Chromium, Site
 
 # The time of the first frame in which the window's canvas is shown, in every document.
 MARK_FIRST_FRAME = """new MutationObserver((_, observer) => {
@@ -79,7 +79,7 @@ def main():
     parser.add_argument("site", help="the folder of the site and its floors")
     parser.add_argument("--rounds", type=int, default=15)
     args = parser.parse_args()
-    with Site(args.site) as site, Browser() as browser:
+    with Site(args.site) as site, Chromium() as browser:
         browser.send("Network.enable")
         browser.send("Network.setCacheDisabled", cacheDisabled=True)
         browser.send("Network.setBypassServiceWorker", bypass=True)

@@ -56,6 +56,7 @@ class ControlAccessible final : public QAccessibleInterface, public QAccessibleA
     QAccessible::State changed;
     changed.checked = now.checked != told_.checked;
     changed.hotTracked = now.hot != told_.hot;
+    changed.invisible = now.hidden != told_.hidden;
     told_ = now;
     return changed;
   }
@@ -69,7 +70,56 @@ class ControlAccessible final : public QAccessibleInterface, public QAccessibleA
   AccessibleStates told_ = control_.States();
 };
 
-// The form's window, whose children are the controls the form exposes.
+// The form's announcements. Qt 6.4 has no event for them, but a screen
+// reader speaks a notification as it appears: this one is hidden, and shows
+// with each announcement as its name.
+class AnnouncementAccessible final : public QAccessibleInterface {
+ public:
+  AnnouncementAccessible(QAccessibleInterface& parent, QtFormWindow& window)
+      : parent_(parent), window_(window) {}
+
+  bool isValid() const override { return true; }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return window_.windowHandle(); }
+  QAccessibleInterface* focusChild() const override { return nullptr; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface* parent() const override { return &parent_; }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Name ? text_ : QString();
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override { return {}; }
+  QAccessible::Role role() const override { return QAccessible::Notification; }
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    state.invisible = text_.isEmpty();
+    return state;
+  }
+
+  // Hidden and shown again, so that even the same words are said again.
+  void Announce(const QString& text) {
+    if (!text_.isEmpty()) {
+      QAccessibleEvent hidden(this, QAccessible::ObjectHide);
+      QAccessible::updateAccessibility(&hidden);
+    }
+    text_ = text;
+    QAccessibleEvent renamed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
+    QAccessibleEvent shown(this, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+  }
+
+ private:
+  QAccessibleInterface& parent_;
+  QtFormWindow& window_;
+  QString text_;
+};
+
+// The form's window, whose children are the controls the form exposes and,
+// last, its announcements.
 class FormAccessible final : public QAccessibleWidget {
  public:
   explicit FormAccessible(QtFormWindow& window)
@@ -79,19 +129,24 @@ class FormAccessible final : public QAccessibleWidget {
       QAccessible::registerAccessibleInterface(child);
       children_.push_back(child);
     }
+    announcement_ = new AnnouncementAccessible(*this, window);
+    QAccessible::registerAccessibleInterface(announcement_);
   }
   ~FormAccessible() override {
     for (ControlAccessible* child : children_) {
       QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(child));
     }
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(announcement_));
   }
 
-  int childCount() const override { return static_cast<int>(children_.size()); }
+  int childCount() const override { return static_cast<int>(children_.size()) + 1; }
   QAccessibleInterface* child(int index) const override {
+    if (index == static_cast<int>(children_.size())) return announcement_;
     return index >= 0 && index < childCount() ? children_[static_cast<std::size_t>(index)]
                                               : nullptr;
   }
   int indexOfChild(const QAccessibleInterface* child) const override {
+    if (child == announcement_) return static_cast<int>(children_.size());
     const auto found = std::find(children_.begin(), children_.end(), child);
     return found == children_.end() ? -1 : static_cast<int>(found - children_.begin());
   }
@@ -102,6 +157,7 @@ class FormAccessible final : public QAccessibleWidget {
   }
   QAccessibleInterface* focusChild() const override { return nullptr; }
 
+  AnnouncementAccessible& Announcement() const { return *announcement_; }
   ControlAccessible* InterfaceOf(const TControl& control) const {
     const auto found =
         std::find_if(children_.begin(), children_.end(),
@@ -112,6 +168,7 @@ class FormAccessible final : public QAccessibleWidget {
  private:
   QtFormWindow& window_;
   std::vector<ControlAccessible*> children_;
+  AnnouncementAccessible* announcement_;
 };
 
 QWindow* ControlAccessible::window() const { return window_.windowHandle(); }
@@ -152,7 +209,8 @@ QRect ControlAccessible::rect() const {
 
 QAccessible::Role ControlAccessible::role() const {
   switch (control_.Role()) {
-    case AccessibleRole::Button: return QAccessible::Button;
+    case AccessibleRole::Button:
+      return control_.States().checkable ? QAccessible::RadioButton : QAccessible::Button;
     case AccessibleRole::Label: return QAccessible::StaticText;
     case AccessibleRole::None: break;
   }
@@ -162,7 +220,7 @@ QAccessible::Role ControlAccessible::role() const {
 QAccessible::State ControlAccessible::state() const {
   const AccessibleStates states = control_.States();
   QAccessible::State state;
-  state.invisible = !window_.isVisible();
+  state.invisible = !window_.isVisible() || states.hidden;
   state.checkable = states.checkable;
   state.checked = states.checked;
   state.hotTracked = states.hot;
@@ -183,12 +241,16 @@ QStringList ControlAccessible::actionNames() const {
 
 // The press runs once the tool has its answer: a failure's error box is modal,
 // and the tool would wait for the box to close. While a modal box is up the
-// window takes no click, so it takes no press either.
+// window takes no click, so it takes no press either; that is asked when the
+// press is carried out, since presses sent together are all queued before the
+// first of them opens a box, and would otherwise run inside its event loop.
 void ControlAccessible::doAction(const QString& actionName) {
   if (actionName != pressAction() || !Pressable()) return;
-  if (QApplication::activeModalWidget() != nullptr) return;
   QMetaObject::invokeMethod(
-      &window_, [window = &window_, control = &control_] { window->Form().Press(*control); },
+      &window_,
+      [window = &window_, control = &control_] {
+        if (QApplication::activeModalWidget() == nullptr) window->Form().Press(*control);
+      },
       Qt::QueuedConnection);
 }
 
@@ -221,6 +283,11 @@ void NotifyAccessible(QtFormWindow& window, const TControl& control, AccessibleC
         QAccessibleStateChangeEvent event(child, checked);
         QAccessible::updateAccessibility(&event);
       }
+      if (changed.invisible) {
+        QAccessibleEvent event(
+            child, child->state().invisible ? QAccessible::ObjectHide : QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&event);
+      }
       if (changed.hotTracked) {
         QAccessible::State hot;
         hot.hotTracked = true;
@@ -231,6 +298,12 @@ void NotifyAccessible(QtFormWindow& window, const TControl& control, AccessibleC
       break;
     }
   }
+}
+
+void AnnounceAccessible(QtFormWindow& window, std::string_view text) {
+  if (!QAccessible::isActive()) return;
+  auto* form = dynamic_cast<FormAccessible*>(QAccessible::queryAccessibleInterface(&window));
+  if (form != nullptr) form->Announcement().Announce(ToQString(text));
 }
 
 }  // namespace forms::qt

@@ -19,4 +19,7 @@ void InstallAccessibility();
 // Tells assistive tools, when any are listening, what changed in `control`.
 void NotifyAccessible(QtFormWindow& window, const TControl& control, AccessibleChange change);
 
+// Has assistive tools say `text` once, when any are listening.
+void AnnounceAccessible(QtFormWindow& window, std::string_view text);
+
 }  // namespace forms::qt

@@ -107,6 +107,8 @@ void QtFormWindow::AccessibleChanged(const TControl& control, AccessibleChange c
   NotifyAccessible(*this, control, change);
 }
 
+void QtFormWindow::Announce(std::string_view text) { AnnounceAccessible(*this, text); }
+
 // A modal box blocks the window and takes the release for itself, so the
 // press is over the moment the box appears. Answered with the button still
 // held, the box leaves Qt holding back every move until the release, as the

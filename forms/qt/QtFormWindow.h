@@ -19,6 +19,7 @@ class QtFormWindow final : public QWidget, public TFormHost {
   void Invalidate(const Rect& area) override;
   int TextWidth(std::string_view text, const TFont& font) const override;
   void AccessibleChanged(const TControl& control, AccessibleChange change) override;
+  void Announce(std::string_view text) override;
 
  protected:
   bool event(QEvent* event) override;

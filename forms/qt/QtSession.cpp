@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include <cstring>
 #include <exception>
 #include <filesystem>
+#include <mutex>
 #include <new>
 #include <vector>
 
@@ -42,6 +44,14 @@ void UseOnlyARunningSessionBus() {
   ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
 }
 
+// Qt reads whether assistive tools are on once, as it finds the accessibility
+// bus, and never again: a screen reader started later would find no window.
+// So the program joins that bus whenever there is one, as GTK programs do.
+void StayReachableByAssistiveTools() {
+  if (!IsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
+    ::setenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1", 1);
+}
+
 // A start that fails for want of memory fails at whatever needed it next: a
 // library Qt loads, a thread it starts, an allocation, a pointer a failed
 // call left null. Little address space left tells that cause from others.
@@ -64,7 +74,9 @@ constexpr int FailureSignals[] = {SIGSEGV, SIGBUS, SIGABRT};
 
 std::string startingProgram;
 std::string outOfMemoryLine;  // written as it stands from a signal handler
-bool starting = false;
+// Qt may speak from any of its threads.
+std::atomic<bool> starting = false;
+std::mutex heldLock;
 std::vector<HeldMessage> held;
 QtMessageHandler qtsOwnHandler = nullptr;
 std::terminate_handler previousTerminate = nullptr;
@@ -97,6 +109,8 @@ void HandleMessage(QtMsgType type, const QMessageLogContext& context, const QStr
     if (ShortOfMemory()) EndForLackOfMemory(std::strerror(ENOMEM));
     EndAStartWithNoDisplay();
   }
+  const std::lock_guard lock(heldLock);
+  if (!starting) return qtsOwnHandler(type, context, text);
   held.push_back({type, context.category != nullptr ? context.category : "", text});
 }
 
@@ -129,6 +143,7 @@ QtSession::QtSession(const std::string& programName) {
     std::exit(EXIT_FAILURE);
   }
   UseOnlyARunningSessionBus();
+  StayReachableByAssistiveTools();
   startingProgram = programName;
   outOfMemoryLine = programName + ": not enough memory to start (" + std::strerror(ENOMEM) + ")\n";
   starting = true;
@@ -142,11 +157,15 @@ void QtSession::Started() {
   starting = false;
   for (const int signal : FailureSignals) std::signal(signal, SIG_DFL);
   std::set_terminate(previousTerminate);
-  for (const HeldMessage& message : held) {
+  std::vector<HeldMessage> said;
+  {
+    const std::lock_guard lock(heldLock);
+    said.swap(held);
+  }
+  for (const HeldMessage& message : said) {
     const QMessageLogContext context(nullptr, 0, nullptr, message.category.c_str());
     qtsOwnHandler(message.type, context, message.text);
   }
-  held.clear();
 }
 
 }  // namespace forms::qt

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // What the Qt front end takes from the desktop session before Qt starts: a
-// display to open the window on, a session bus only if one is running, and
-// the memory to start in; and what it lets Qt say meanwhile.
+// display to open the window on, a session bus only if one is running, the
+// accessibility bus whenever there is one, and the memory to start in; and
+// what it lets Qt say meanwhile.
 #pragma once
 
 #include <string>

@@ -74,8 +74,7 @@ void WebCanvas::TextOut(Point at, std::string_view text, const TFont& font) {
   if (!text.empty()) texts_.push_back({at, std::string(text), CssFont(font), CssColor(font.color)});
 }
 
-void WebCanvas::Show() const {
-  WebPageUpload(frame_.data(), stride_, area_.left, area_.top, area_.width, area_.height);
+void WebCanvas::DrawTexts() const {
   if (texts_.empty()) return;
   WebPageBeginText(area_.left, area_.top, area_.width, area_.height);
   for (const Text& text : texts_) {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Paints one area of a form into the page's frame: fills and pictures are
-// composed in the program's memory and sent to the canvas at once, then the
+// composed in the program's memory, and once the area is on the canvas the
 // texts are drawn over them by the browser. That is the paint order wherever
 // no picture covers a label, as in every form this library shows.
 #pragma once
@@ -28,8 +28,8 @@ class WebCanvas final : public TCanvas {
   void Draw(Point at, const TPicture& picture, const Rect& clip) override;
   void TextOut(Point at, std::string_view text, const TFont& font) override;
 
-  // Sends the area to the page's canvas, then the texts over it.
-  void Show() const;
+  // The texts, over the area as the page's canvas shows it.
+  void DrawTexts() const;
 
  private:
   struct Text {

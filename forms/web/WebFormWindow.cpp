@@ -9,6 +9,7 @@
 
 #include "forms/Application.h"
 #include "forms/Control.h"
+#include "forms/web/NearestScaling.h"
 #include "forms/web/WebCanvas.h"
 #include "forms/web/WebPage.h"
 
@@ -96,11 +97,26 @@ void WebFormWindow::Show() {
 // half-painted state is ever seen.
 void WebFormWindow::Paint() {
   const std::vector<Rect> areas = std::exchange(pending_, {});
+  if (areas.empty()) return;
+  const double scale = WebPageScale();
   for (const Rect& area : areas) {
     WebCanvas canvas(frame_, form_.ClientSize.width, area);
     form_.Paint(canvas, area);
-    canvas.Show();
+    Upload(area, scale);
+    canvas.DrawTexts();
   }
+}
+
+// At one device pixel a pixel the frame's rows go to the canvas as they are.
+void WebFormWindow::Upload(const Rect& area, double scale) {
+  const int width = form_.ClientSize.width;
+  if (scale == 1) {
+    WebPageUpload(frame_.data() + static_cast<std::size_t>(area.top * width), width, area.left,
+                  area.top, area.width, area.height);
+    return;
+  }
+  const Rect shown = ScaleNearest(frame_, form_.ClientSize, area, scale, device_);
+  WebPageUpload(device_.data(), shown.Right(), shown.left, shown.top, shown.width, shown.height);
 }
 
 void WebFormWindow::Press(int index) const {
@@ -113,13 +129,22 @@ void WebFormWindow::Describe(std::size_t index) const {
   const TControl& control = *accessible_[index];
   const auto labelledBy = std::find(accessible_.begin(), accessible_.end(), control.LabelledBy());
   const AccessibleStates states = control.States();
+  // A caption is read within the name of the value it labels, not again on its own.
+  const bool namesAnother =
+      std::any_of(accessible_.begin(), accessible_.end(),
+                  [&](const TControl* other) { return other->LabelledBy() == &control; });
+  const Rect& bounds = control.Bounds();
   WebPageDescribe(
       static_cast<int>(index), RoleName(control.Role()),
       std::string(control.AccessibleName()).c_str(),
       std::string(control.AccessibleDescription()).c_str(),
       labelledBy == accessible_.end() ? -1 : static_cast<int>(labelledBy - accessible_.begin()),
-      states.checkable ? static_cast<int>(states.checked) : -1);
+      states.checkable ? static_cast<int>(states.checked) : -1,
+      static_cast<int>(states.hidden || namesAnother), bounds.left, bounds.top, bounds.width,
+      bounds.height);
 }
+
+void WebFormWindow::Announce(std::string_view text) { WebPageAnnounce(std::string(text).c_str()); }
 
 }  // namespace forms::web
 

@@ -25,6 +25,7 @@ class WebFormWindow final : public TFormHost {
   void Invalidate(const Rect& area) override;
   int TextWidth(std::string_view text, const TFont& font) const override;
   void AccessibleChanged(const TControl& control, AccessibleChange change) override;
+  void Announce(std::string_view text) override;
 
   TForm& Form() const { return form_; }
   // Shows the form, painted, once no error dialog is in the way.
@@ -35,11 +36,13 @@ class WebFormWindow final : public TFormHost {
 
  private:
   void Describe(std::size_t index) const;
+  void Upload(const Rect& area, double scale);
 
   static WebFormWindow* shown_;
   TForm& form_;
   std::vector<const TControl*> accessible_;  // the mirror's controls, by index
   std::vector<std::uint32_t> frame_;         // the client area, as WebCanvas composes it
+  std::vector<std::uint32_t> device_;        // an area scaled to the canvas's device pixels
   std::vector<Rect> pending_;                // what changed, no two overlapping
 };
 

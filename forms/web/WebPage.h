@@ -14,11 +14,15 @@ extern "C" {
 void WebPageOpen(int width, int height, const char* caption);
 void WebPageShow();
 
-// Painting one area: the area of the frame (the form's client area as
-// WebCanvas composes it, `stride` pixels a row) goes to the canvas, then
-// texts may be drawn over it, clipped to the area.
-void WebPageUpload(const std::uint32_t* frame, int stride, int left, int top, int width,
-                   int height);
+// Device pixels of the canvas a pixel of the form, as the page fits it to
+// the viewport.
+double WebPageScale();
+
+// Painting one area: the canvas's device pixels `left` to `left + width` of
+// `height` rows from `top` come from `rows`, `stride` pixels a row, whose
+// first row is the canvas's row `top` from its first column. Then texts may
+// be drawn over the area, clipped to it.
+void WebPageUpload(const std::uint32_t* rows, int stride, int left, int top, int width, int height);
 void WebPageBeginText(int left, int top, int width, int height);
 void WebPageText(int left, int top, const char* text, const char* font, const char* color);
 void WebPageEndText();
@@ -27,9 +31,14 @@ int WebPageTextWidth(const char* text, const char* font);
 // A modal dialog; the page takes no pointer input until its OK.
 void WebPageShowError(const char* title, const char* message);
 
-// Describes control `index` of the mirror, anew at every change. `labelledBy`
-// is the index of the control whose text names it, or -1; `pressed` is 0 or 1
-// for a control that toggles, -1 for one that does not.
+// Describes control `index` of the mirror, anew at every change, over the
+// control's rectangle. `labelledBy` is the index of the control whose text
+// names it, or -1; `checked` is 0 or 1 for one choice of a group, -1 for any
+// other control; a `hidden` control is passed over by assistive tools.
 void WebPageDescribe(int index, const char* role, const char* name, const char* description,
-                     int labelledBy, int pressed);
+                     int labelledBy, int checked, int hidden, int left, int top, int width,
+                     int height);
+
+// Has assistive tools say `text` once, politely.
+void WebPageAnnounce(const char* text);
 }

@@ -10,7 +10,6 @@ var WebPageLibrary = {
   $WebPage: {
     canvas: null,   // the form as the screen shows it, in device pixels
     context: null,
-    backing: null,  // the form at one pixel a pixel, when the screen shows it larger or smaller
     holder: null,   // the canvas's place on the page
     width: 0,       // the form's client size
     height: 0,
@@ -21,6 +20,7 @@ var WebPageLibrary = {
     pressing: null,  // the pointer the canvas holds captured
     dialog: null,
     mirror: null,
+    answer: null,   // the mirror's live region
 
     // The form at the largest size that fits the viewport with a margin. At
     // whole device pixels a pixel the pictures stay exact, so a form that
@@ -56,12 +56,6 @@ var WebPageLibrary = {
       canvas.style.width = width / ratio + 'px';
       canvas.style.height = height / ratio + 'px';
       WebPage.context = canvas.getContext('2d');
-      WebPage.context.imageSmoothingEnabled = false;  // pictures by nearest neighbour
-      if (scale !== 1 && !WebPage.backing) {
-        WebPage.backing = document.createElement('canvas');
-        WebPage.backing.width = WebPage.width;
-        WebPage.backing.height = WebPage.height;
-      }
       matchMedia('(resolution: ' + ratio + 'dppx)')
           .addEventListener('change', WebPage.Refit, {once: true});
       return true;
@@ -188,7 +182,7 @@ var WebPageLibrary = {
       if (element) {
         element.replaceWith(made);
       } else {
-        WebPage.mirror.appendChild(made);
+        WebPage.mirror.insertBefore(made, WebPage.answer);
       }
       return made;
     },
@@ -212,12 +206,20 @@ var WebPageLibrary = {
     WebPage.Fit();
     window.addEventListener('resize', WebPage.Refit);
 
+    // Over the canvas and scaled with it, so that touch exploration finds
+    // each control under the finger.
     var mirror = document.createElement('div');
     mirror.className = 'vandrel-mirror';
     mirror.setAttribute('role', 'group');
     mirror.setAttribute('aria-label', document.title);
-    document.body.appendChild(mirror);
+    holder.appendChild(mirror);
     WebPage.mirror = mirror;
+    var answer = document.createElement('div');
+    answer.className = 'vandrel-answer';
+    answer.setAttribute('role', 'status');
+    answer.setAttribute('aria-atomic', 'true');
+    mirror.appendChild(answer);
+    WebPage.answer = answer;
 
     WebPage.MakeDialog();
     WebPage.ListenToPointer();
@@ -234,30 +236,17 @@ var WebPageLibrary = {
     }
   },
 
-  // The area's rows of the frame, seen in place in the program's memory; the
-  // browser copies the area alone. Larger or smaller, the whole frame is
-  // drawn through a clip to the device pixels that show the area, and one
-  // more on each side, so every device pixel always shows the same pixel.
+  WebPageScale__deps: ['$WebPage'],
+  WebPageScale: function() { return WebPage.scale; },
+
+  // The area's rows, seen in place in the program's memory; the browser
+  // copies the area alone. They are device pixels already, at any scale:
+  // browsers resample a scaled drawImage each its own way.
   WebPageUpload__deps: ['$WebPage'],
-  WebPageUpload: function(frame, stride, left, top, width, height) {
-    var rows = new Uint8ClampedArray(HEAPU8.buffer, frame + top * stride * 4, stride * height * 4);
-    var image = new ImageData(rows, stride, height);
-    var scale = WebPage.scale;
-    if (scale === 1) {
-      WebPage.context.putImageData(image, 0, top, left, 0, width, height);
-      return;
-    }
-    WebPage.backing.getContext('2d').putImageData(image, 0, top, left, 0, width, height);
-    var context = WebPage.context;
-    var Device = function(at) { return Math.ceil(at * scale - 0.5); };
-    context.save();
-    context.beginPath();
-    context.rect(Device(left) - 1, Device(top) - 1, Device(left + width) - Device(left) + 2,
-                 Device(top + height) - Device(top) + 2);
-    context.clip();
-    context.setTransform(scale, 0, 0, scale, 0, 0);
-    context.drawImage(WebPage.backing, 0, 0);
-    context.restore();
+  WebPageUpload: function(rows, stride, left, top, width, height) {
+    var pixels = new Uint8ClampedArray(HEAPU8.buffer, rows, stride * height * 4);
+    WebPage.context.putImageData(new ImageData(pixels, stride, height), 0, top, left, 0, width,
+                                 height);
   },
 
   // Texts over an area, clipped to it, at the screen's own size.
@@ -305,7 +294,8 @@ var WebPageLibrary = {
   },
 
   WebPageDescribe__deps: ['$WebPage'],
-  WebPageDescribe: function(index, role, name, description, labelledBy, pressed) {
+  WebPageDescribe: function(index, role, name, description, labelledBy, checked, hidden, left,
+                            top, width, height) {
     var kind = UTF8ToString(role);
     var element = WebPage.MirrorElement(index, kind);
     // Only what changed is written: each write is news to assistive tools
@@ -320,12 +310,31 @@ var WebPageLibrary = {
     var words = UTF8ToString(name);
     if (element.textContent !== words) element.textContent = words;
     Set('aria-description', UTF8ToString(description) || null);
-    Set('aria-pressed', pressed >= 0 ? (pressed ? 'true' : 'false') : null);
-    if (labelledBy >= 0) {
-      // Read as the caption beside it, then its own text: "Малоки: Отличное".
-      element.setAttribute('aria-labelledby', 'vandrel-control-' + labelledBy + ' ' + element.id);
-      element.setAttribute('aria-live', 'polite');
-    }
+    Set('role', checked >= 0 ? 'radio' : null);
+    Set('aria-checked', checked >= 0 ? (checked ? 'true' : 'false') : null);
+    Set('aria-hidden', hidden ? 'true' : null);
+    // Read as the caption beside it, then its own text: "Малоки: Отличное".
+    Set('aria-labelledby',
+        labelledBy >= 0 ? 'vandrel-control-' + labelledBy + ' ' + element.id : null);
+    var Place = function(property, pixels) {
+      var value = 'calc(var(--vandrel-scale) * ' + pixels + 'px)';
+      if (element.style.getPropertyValue(property) !== value) {
+        element.style.setProperty(property, value);
+      }
+    };
+    Place('left', left);
+    Place('top', top);
+    Place('width', width);
+    Place('height', height);
+  },
+
+  // A polite live region: said once the reader has finished what it is
+  // saying. Emptied first, so that the same words are said again.
+  WebPageAnnounce__deps: ['$WebPage'],
+  WebPageAnnounce: function(text) {
+    var answer = WebPage.answer;
+    answer.textContent = '';
+    answer.textContent = UTF8ToString(text);
   },
 };
 

@@ -58,11 +58,21 @@ const TControl* AccessibleClient::ControlOf(LONG childId) const {
              : nullptr;
 }
 
+LONG AccessibleClient::AnnouncementId() const {
+  return form_ == nullptr ? 0 : static_cast<LONG>(form_->AccessibleControls().size()) + 1;
+}
+
+LONG AccessibleClient::Announce(std::string text) {
+  announcement_ = std::move(text);
+  return AnnouncementId();
+}
+
+// The alert, like the client area itself, has no control.
 HRESULT AccessibleClient::Resolve(const VARIANT& child, const TControl*& control) const {
   control = nullptr;
   if (form_ == nullptr) return RPC_E_DISCONNECTED;
   if (child.vt != VT_I4) return E_INVALIDARG;
-  if (child.lVal == CHILDID_SELF) return S_OK;
+  if (child.lVal == CHILDID_SELF || IsAnnouncement(child)) return S_OK;
   control = ControlOf(child.lVal);
   return control == nullptr ? E_INVALIDARG : S_OK;
 }
@@ -112,7 +122,7 @@ HRESULT AccessibleClient::get_accParent(IDispatch** parent) {
 HRESULT AccessibleClient::get_accChildCount(LONG* count) {
   if (count == nullptr) return E_INVALIDARG;
   if (form_ == nullptr) return RPC_E_DISCONNECTED;
-  *count = static_cast<LONG>(form_->AccessibleControls().size());
+  *count = AnnouncementId();
   return S_OK;
 }
 
@@ -128,7 +138,9 @@ HRESULT AccessibleClient::get_accChild(VARIANT child, IDispatch** object) {
 HRESULT AccessibleClient::get_accName(VARIANT child, BSTR* name) {
   const TControl* control = nullptr;
   if (const HRESULT result = Resolve(child, control); FAILED(result)) return result;
-  return StringOut(control == nullptr ? form_->Caption : control->AccessibleName(), name);
+  if (IsAnnouncement(child)) return StringOut(announcement_, name);
+  // MSAA has no labelled-by: a value is named as a reader says it, "Малоки: Отличное".
+  return StringOut(control == nullptr ? form_->Caption : SpokenName(*control), name);
 }
 
 HRESULT AccessibleClient::get_accValue(VARIANT, BSTR* value) { return StringOut({}, value); }
@@ -143,9 +155,12 @@ HRESULT AccessibleClient::get_accDescription(VARIANT child, BSTR* description) {
 HRESULT AccessibleClient::get_accRole(VARIANT child, VARIANT* role) {
   const TControl* control = nullptr;
   if (const HRESULT result = Resolve(child, control); FAILED(result)) return result;
+  if (IsAnnouncement(child)) return NumberOut(ROLE_SYSTEM_ALERT, role);
   if (control == nullptr) return NumberOut(ROLE_SYSTEM_CLIENT, role);
   switch (control->Role()) {
-    case AccessibleRole::Button: return NumberOut(ROLE_SYSTEM_PUSHBUTTON, role);
+    case AccessibleRole::Button:
+      return NumberOut(
+          control->States().checkable ? ROLE_SYSTEM_RADIOBUTTON : ROLE_SYSTEM_PUSHBUTTON, role);
     case AccessibleRole::Label: return NumberOut(ROLE_SYSTEM_STATICTEXT, role);
     case AccessibleRole::None: break;
   }
@@ -156,11 +171,19 @@ HRESULT AccessibleClient::get_accState(VARIANT child, VARIANT* state) {
   const TControl* control = nullptr;
   if (const HRESULT result = Resolve(child, control); FAILED(result)) return result;
   LONG flags = IsWindowVisible(window_) ? 0 : STATE_SYSTEM_INVISIBLE;
-  if (control != nullptr) {
+  if (IsAnnouncement(child)) {
+    flags |= STATE_SYSTEM_READONLY | (announcement_.empty() ? STATE_SYSTEM_INVISIBLE : 0);
+  } else if (control != nullptr) {
     const AccessibleStates states = control->States();
     if (states.checked) flags |= STATE_SYSTEM_CHECKED;
     if (states.hot) flags |= STATE_SYSTEM_HOTTRACKED;
     if (control->Role() == AccessibleRole::Label) flags |= STATE_SYSTEM_READONLY;
+    // An empty value, and a caption said within the name of its value, are passed over.
+    const std::vector<const TControl*> shown = form_->AccessibleControls();
+    const bool namesAnother = std::any_of(shown.begin(), shown.end(), [&](const TControl* other) {
+      return other->LabelledBy() == control;
+    });
+    if (states.hidden || namesAnother) flags |= STATE_SYSTEM_INVISIBLE;
   }
   return NumberOut(flags, state);
 }
@@ -200,8 +223,9 @@ HRESULT AccessibleClient::accLocation(LONG* left, LONG* top, LONG* width, LONG* 
   }
   RECT client{};
   GetClientRect(window_, &client);
-  const Rect bounds = control == nullptr ? Rect{0, 0, client.right, client.bottom}
-                                         : scale_.ToDevice(control->Bounds());
+  const Rect bounds = IsAnnouncement(child) ? Rect{}
+                      : control == nullptr  ? Rect{0, 0, client.right, client.bottom}
+                                            : scale_.ToDevice(control->Bounds());
   POINT corner{bounds.left, bounds.top};
   ClientToScreen(window_, &corner);
   *left = corner.x;

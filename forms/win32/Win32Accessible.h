@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 // Shows a form's controls to assistive tools through MSAA: the window's
 // client area answers WM_GETOBJECT with an IAccessible whose children are
-// the controls the form exposes, as simple elements numbered from 1.
+// the controls the form exposes, as simple elements numbered from 1, and
+// after them an alert that holds the form's last announcement.
 #pragma once
+
+#include <string>
 
 #include "forms/Form.h"
 #include "forms/win32/DpiScale.h"
@@ -30,6 +33,8 @@ class AccessibleClient final : public IAccessible {
   // The number a tool knows `control` by, or 0 when it is not shown to tools.
   LONG ChildIdOf(const TControl& control) const;
   const TControl* ControlOf(LONG childId) const;
+  // Keeps `text` as the alert's name; returns the alert's number.
+  LONG Announce(std::string text);
 
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** object) override;
   ULONG STDMETHODCALLTYPE AddRef() override;
@@ -70,11 +75,16 @@ class AccessibleClient final : public IAccessible {
   // Checks the window is still there and `child` names itself or a control;
   // `control` is then null for the client area itself.
   HRESULT Resolve(const VARIANT& child, const TControl*& control) const;
+  LONG AnnouncementId() const;
+  bool IsAnnouncement(const VARIANT& child) const {
+    return child.vt == VT_I4 && child.lVal == AnnouncementId();
+  }
 
   LONG references_ = 1;
   TForm* form_;
   HWND window_;
   const DpiScale& scale_;
+  std::string announcement_;
 };
 #pragma GCC diagnostic pop
 

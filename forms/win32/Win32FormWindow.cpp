@@ -165,6 +165,16 @@ void Win32FormWindow::AccessibleChanged(const TControl& control, AccessibleChang
       window_, OBJID_CLIENT, child);
 }
 
+// MSAA has no polite announcement: the alert's new name is sent as a live
+// region's change (Windows 8 on) and as an alert, which older readers speak.
+void Win32FormWindow::Announce(std::string_view text) {
+  if (accessible_ == nullptr || window_ == nullptr) return;
+  const LONG alert = accessible_->Announce(std::string(text));
+  NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, window_, OBJID_CLIENT, alert);
+  NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, window_, OBJID_CLIENT, alert);
+  NotifyWinEvent(EVENT_SYSTEM_ALERT, window_, OBJID_CLIENT, alert);
+}
+
 LRESULT CALLBACK Win32FormWindow::WindowProc(HWND window, UINT message, WPARAM wParam,
                                              LPARAM lParam) {
   if (message == WM_NCCREATE) {

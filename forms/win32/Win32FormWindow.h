@@ -28,6 +28,7 @@ class Win32FormWindow final : public TFormHost {
   void Invalidate(const Rect& area) override;
   int TextWidth(std::string_view text, const TFont& font) const override;
   void AccessibleChanged(const TControl& control, AccessibleChange change) override;
+  void Announce(std::string_view text) override;
 
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -33,7 +33,6 @@ class AccessibilityBus:
             raise Failure("the session bus did not start: " + session.log("dbus.log"))
         session.env["DBUS_SESSION_BUS_ADDRESS"] = bus
         session.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], "atspi.log")
-        session.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         # pyatspi finds the buses through this process's own environment.
         for name in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR"):
             os.environ[name] = session.env[name]
@@ -64,7 +63,7 @@ class Tree:
         return list(self.frame)
 
     def button(self, name):
-        return next(c for c in self.controls() if c.getRole() == self.pyatspi.ROLE_PUSH_BUTTON
+        return next(c for c in self.controls() if c.getRole() == self.pyatspi.ROLE_RADIO_BUTTON
                     and c.name == name)
 
     def has(self, accessible, state):
@@ -114,12 +113,17 @@ def tree(session, binary, graph):
         ok(f'the application "vandrel" shows a frame "{CAPTION}"')
         controls = atspi.controls()
         seen = [(c.getRoleName(), c.name) for c in controls]
-        expected = ([("push button", p.accessible_name) for p in PORTRAITS.values()] +
-                    [("label", name) for caption in CAPTIONS for name in (caption, "")])
+        expected = ([("radio button", p.accessible_name) for p in PORTRAITS.values()] +
+                    [("label", name) for caption in CAPTIONS for name in (caption, "")] +
+                    [("notification", "")])
         if seen != expected:
             raise Failure(f"expected {expected}, saw {seen}")
-        ok("ten buttons, then each caption before its empty attitude; "
-              "no decoration or background")
+        ok("ten radio buttons, then each caption before its empty attitude, then the "
+           "place of announcements; no decoration or background")
+        showing = [c.name for c in controls if atspi.has(c, pyatspi.STATE_SHOWING)]
+        if showing != [p.accessible_name for p in PORTRAITS.values()] + CAPTIONS:
+            raise Failure(f"before a choice the showing controls are {showing}")
+        ok("the empty attitudes and the silent announcement are not showing")
         for _, name, group, (x, y, width, height) in PORTRAITS.values():
             button = atspi.button(name)
             if button.description != group:
@@ -213,7 +217,71 @@ def missing_picture(session, binary, graph):
         program.stop()
 
 
-SCENARIOS = {"Tree": tree, "Pairs": pairs, "Hover": hover, "MissingPicture": missing_picture}
+class PipelinedPresses:
+    """Presses sent over the accessibility bus all at once, as a tool that
+    does not wait for replies sends them."""
+
+    def __init__(self, session):
+        from gi.repository import Gio, GLib
+        self.Gio, self.GLib = Gio, GLib
+        session_bus = Gio.DBusConnection.new_for_address_sync(
+            session.env["DBUS_SESSION_BUS_ADDRESS"],
+            Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+            | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+        address = session_bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus",
+                                        "GetAddress", None, GLib.VariantType("(s)"),
+                                        Gio.DBusCallFlags.NONE, 5000, None).unpack()[0]
+        self.bus = Gio.DBusConnection.new_for_address_sync(
+            address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+            | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+
+    def press_all(self, buttons):
+        """Sends one press to each of `buttons` before reading any reply;
+        returns once every reply is in."""
+        answered = []
+        for button in buttons:
+            self.bus.call(button.app.bus_name, button.path, "org.a11y.atspi.Action", "DoAction",
+                          self.GLib.Variant("(i)", (0,)), None, self.Gio.DBusCallFlags.NONE,
+                          5000, None, lambda bus, result: answered.append(bus.call_finish(result)))
+        context = self.GLib.MainContext.default()
+        until(lambda: (context.iteration(False) and None) if len(answered) < len(buttons)
+              else None, WAIT, "every press is answered")
+
+
+def pipelined_presses(session, binary, graph):
+    program, window, atspi = start(session, binary, graph, missing=["malok_3.bmp"])
+    try:
+        presses = PipelinedPresses(session)
+        pyatspi = atspi.pyatspi
+        alerts = lambda: [w for w in atspi.application if w is not None
+                          and w.getRole() == pyatspi.ROLE_ALERT]
+        for run in range(1, 11):
+            malok, warrior = atspi.button("Малок"), atspi.button("Воин")
+            presses.press_all([malok, warrior] * 6)
+            poll(lambda: program.expect_running("after the presses") or alerts(), WAIT,
+                 f"run {run}: an error box after pressing Малок without its picture")
+            # Read after every press was carried out: the program answers in order.
+            if atspi.has(warrior, pyatspi.STATE_CHECKED) or atspi.attitudes() != [""] * 5:
+                raise Failure(f"run {run}: a press went through the error box: Воин checked "
+                              f"{atspi.has(warrior, pyatspi.STATE_CHECKED)}, "
+                              f"labels {atspi.attitudes()}")
+            if len(alerts()) != 1:
+                raise Failure(f"run {run}: {len(alerts())} error boxes are open at once")
+            box = poll(lambda: [w for w in session.visible_windows(ERROR_BOX_TITLE)
+                                if w != window.id], WAIT, f"run {run}: the error box on screen")[0]
+            session.run("xdotool", "windowactivate", "--sync", str(box))
+            session.run("xdotool", "key", "Return")
+            until(lambda: f"{len(alerts())} boxes still open" if alerts() else None, WAIT,
+                  f"run {run}: the box goes on Return and no other follows")
+            program.expect_running(f"after run {run}")
+        ok("ten runs of twelve presses sent at once, Малок and Воин in turn, without "
+           "malok_3.bmp: each opens one error box and chooses nothing through it")
+    finally:
+        program.stop()
+
+
+SCENARIOS = {"Tree": tree, "Pairs": pairs, "Hover": hover, "MissingPicture": missing_picture,
+             "PipelinedPresses": pipelined_presses}
 
 
 def main():

@@ -21,8 +21,8 @@ import resource
 import shutil
 import subprocess
 import sys
-import time
 
+from testkit.poll import poll
 from testkit.report import Failure, ok
 from testkit.layout import CAPTION
 from testkit.xprogram import (SCREEN, WAIT, Checker, Program, Window,
@@ -178,14 +178,13 @@ def start_within(session, binary, workdir, limit):
                                    cwd=workdir, stdin=subprocess.DEVNULL, stdout=said,
                                    stderr=subprocess.STDOUT, preexec_fn=limited)
         try:
-            deadline = time.monotonic() + WAIT
-            while process.poll() is None:
-                if session.visible_windows(CAPTION):
-                    return "window"
-                if time.monotonic() > deadline:
-                    raise Failure(f"with {limit} MiB the program neither ended nor showed "
-                                  f"its window in {WAIT} s")
-                time.sleep(0.05)
+            def outcome():
+                if process.poll() is not None:
+                    return "ended"
+                return "window" if session.visible_windows(CAPTION) else None
+            shown = poll(outcome, WAIT, f"with {limit} MiB the program ended or showed its window")
+            if shown == "window":
+                return "window"
             said.seek(0)
             return process.returncode, said.read()
         finally:

@@ -104,6 +104,33 @@ TEST_F(AccessibleTest, AFailingPressIsReportedAsAFailingClickIs) {
   EXPECT_EQ(application.errorBoxes, std::vector<std::string>{"Fake: Bitmap image is not valid."});
 }
 
+TEST_F(AccessibleTest, AnEmptyLabelIsPassedOverUntilItHasAWord) {
+  EXPECT_TRUE(panel->value.States().hidden);
+  EXPECT_FALSE(panel->caption.States().hidden);
+  panel->value.SetCaption("up");
+  EXPECT_FALSE(panel->value.States().hidden);
+  EXPECT_FALSE(panel->portrait.States().hidden);
+}
+
+TEST_F(AccessibleTest, AnAnnouncementSaysEachValueAfterItsCaptionAndSkipsTheSilent) {
+  const struct {
+    const char* value;
+    std::vector<std::string> announced;
+  } cases[] = {
+      {"up", {"Left, Side: up"}}, {"", {"Left"}},  // an empty value is not said, nor is its caption
+  };
+  for (const auto& row : cases) {
+    application.announced.clear();
+    panel->value.SetCaption(row.value);
+    panel->Announce({&panel->portrait, &panel->value});
+    EXPECT_EQ(application.announced, row.announced) << row.value;
+  }
+  application.announced.clear();
+  panel->portrait.Describe("", "side");
+  panel->Announce({&panel->portrait, &panel->value});
+  EXPECT_TRUE(application.announced.empty()) << "nothing to say is not an announcement";
+}
+
 TEST_F(AccessibleTest, TheFrontEndHearsOfEachRealChangeOnce) {
   const AccessibleStates chosen{.checkable = true, .checked = true};
   panel->value.SetCaption("up");
@@ -114,6 +141,7 @@ TEST_F(AccessibleTest, TheFrontEndHearsOfEachRealChangeOnce) {
   EXPECT_EQ(panel->portrait.States(), (AccessibleStates{.checkable = true, .hot = true}));
   EXPECT_EQ(application.accessibleNews,
             (AccessibleNews{{&panel->value, AccessibleChange::Name},
+                            {&panel->value, AccessibleChange::States},
                             {&panel->portrait, AccessibleChange::States},
                             {&panel->portrait, AccessibleChange::States}}));
 }

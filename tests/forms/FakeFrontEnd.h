@@ -23,12 +23,14 @@ using AccessibleNews = std::vector<std::pair<const forms::TControl*, forms::Acce
 
 class FakeHost final : public forms::TFormHost {
  public:
-  FakeHost(std::vector<forms::Rect>& invalidated, AccessibleNews& news)
-      : invalidated_(invalidated), news_(news) {}
+  FakeHost(std::vector<forms::Rect>& invalidated, AccessibleNews& news,
+           std::vector<std::string>& announced)
+      : invalidated_(invalidated), news_(news), announced_(announced) {}
   void Invalidate(const forms::Rect& area) override { invalidated_.push_back(area); }
   void AccessibleChanged(const forms::TControl& control, forms::AccessibleChange change) override {
     news_.emplace_back(&control, change);
   }
+  void Announce(std::string_view text) override { announced_.emplace_back(text); }
   // Every character is six pixels wide.
   int TextWidth(std::string_view text, const forms::TFont&) const override {
     return static_cast<int>(text.size()) * 6;
@@ -37,6 +39,7 @@ class FakeHost final : public forms::TFormHost {
  private:
   std::vector<forms::Rect>& invalidated_;
   AccessibleNews& news_;
+  std::vector<std::string>& announced_;
 };
 
 // Where each read of a file began and ended: [from, to), empty for a read at the end.
@@ -68,7 +71,8 @@ class FakeApplication final : public forms::TApplication {
 
   std::vector<std::string> errorBoxes;  // "title: message"
   std::vector<forms::Rect> invalidated;
-  AccessibleNews accessibleNews;  // what the form told assistive tools had changed
+  AccessibleNews accessibleNews;       // what the form told assistive tools had changed
+  std::vector<std::string> announced;  // what it had them say
   std::map<std::string, std::vector<std::uint8_t>> files;  // the picture files there are
   std::map<std::string, std::size_t> shrunk;               // files cut to this length once opened
   Reads reads;                                             // of every file opened
@@ -84,7 +88,7 @@ class FakeApplication final : public forms::TApplication {
 
  protected:
   std::unique_ptr<forms::TFormHost> MakeHost(forms::TForm&) override {
-    return std::make_unique<FakeHost>(invalidated, accessibleNews);
+    return std::make_unique<FakeHost>(invalidated, accessibleNews, announced);
   }
   int RunLoop(forms::TForm&) override { return 0; }
   void ShowErrorBox(const std::string& title, const std::string& message) override {

@@ -68,11 +68,13 @@ bool WriteArtwork(const std::filesystem::path& root) {
          ok;
   }
   ok = WriteFile(root / "app/icons/vandrel.ico", EncodeIco(icons)) && ok;
-  for (const int size : LauncherIconSizes) {
+  const auto writePngIcon = [&](int size) {
     ok = WriteFile(root / "app/icons" / ("vandrel-" + std::to_string(size) + ".png"),
                    EncodePng(RenderIcon(size))) &&
          ok;
-  }
+  };
+  for (const int size : LauncherIconSizes) writePngIcon(size);
+  for (const int size : WebIconSizes) writePngIcon(size);
   return ok;
 }
 

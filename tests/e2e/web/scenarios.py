@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
-"""The web build's page in a real, headless Chromium: real input events through
-the DevTools protocol, judged by the canvas's pixels against the picture files,
+"""The web build's page in a real, headless Chromium or Firefox: real input events
+through the browser's remote protocol, judged by the canvas's pixels against the picture files,
 by the text mirror that assistive tools read, and by the error dialog."""
 
 import argparse
@@ -9,12 +9,12 @@ import math
 import os
 import sys
 
-from testkit.browser import Browser, Site
+from testkit.browser import ENGINES, Chromium, Site
 from testkit.attitudes import printed_words
 from testkit.bitmap import Bitmap
 from testkit.driver import run
 from testkit.layout import (BACKGROUND_AT, CAPTION, CLIENT_SIZE, LABEL_HEIGHT, LABEL_ROWS,
-                            PORTRAITS, PROFESSIONS, RACES, WORD_ROOM)
+                            PORTRAITS, PROFESSIONS, RACES, WORD_ROOM, CAPTIONS)
 from testkit.report import Checks
 
 
@@ -60,20 +60,17 @@ class Page:
         return (self.origin[0] + (x + 0.5) * self.css_scale,
                 self.origin[1] + (y + 0.5) * self.css_scale)
 
-    def move(self, x, y, buttons=0):
-        # Chromium takes a move that names no button for one with none held.
-        self.browser.mouse("mouseMoved", *self.point(x, y), button="left" if buttons else "none",
-                           buttons=buttons)
+    def move(self, x, y):
+        self.browser.pointer([("move", *self.point(x, y))])
 
     def press(self, x, y):
-        self.browser.mouse("mousePressed", *self.point(x, y), button="left", buttons=1)
+        self.browser.pointer([("down", *self.point(x, y))])
 
     def release(self, x, y):
-        self.browser.mouse("mouseReleased", *self.point(x, y), button="left", buttons=0)
+        self.browser.pointer([("up", *self.point(x, y))])
 
     def tap(self, x, y):
-        self.browser.touch("start", *self.point(x, y))
-        self.browser.touch("end", *self.point(x, y))
+        self.browser.pointer([("down", *self.point(x, y)), ("up", *self.point(x, y))], touch=True)
         self.settle()
 
     def tap_portrait(self, portrait):
@@ -160,7 +157,7 @@ class Page:
         """What assistive tools read: each control of the mirror with its role, text and state."""
         return self.browser.evaluate("""Array.from(document.querySelectorAll('.vandrel-mirror > *'),
             element => [element.tagName.toLowerCase(), element.textContent,
-                        element.getAttribute('aria-pressed'), element.getAttribute('aria-labelledby')])""")
+                        element.getAttribute('aria-checked'), element.getAttribute('aria-labelledby')])""")
 
     def attitudes(self):
         """The five attitude labels' texts, as a screen reader finds them beside their captions."""
@@ -199,8 +196,8 @@ def page_opens(page):
             .find(button => button.textContent === '{name}').click()""")
     page.settle()
     page.expect_states("pressing Пеленг and Торговец in the mirror chooses them", Peleng=3, Trader=3)
-    pressed = sorted(text for tag, text, state, _ in page.mirror() if state == "true")
-    page.expect(pressed == ["Пеленг", "Торговец"], f"and the mirror says they are pressed: {pressed}")
+    chosen = sorted(text for tag, text, state, _ in page.mirror() if state == "true")
+    page.expect(chosen == ["Пеленг", "Торговец"], f"and the mirror says they are chosen: {chosen}")
     page.expect(page.attitudes() == ["Малоки: Отличное", "Пеленги: Отличное", "Люди: Нормальное",
                                      "Фэяне: Нормальное", "Гаальцы: Хорошее"],
                 f"and reads their attitudes: {page.attitudes()}")
@@ -225,8 +222,8 @@ def pointer(page):
     x, y = page.centre("Warrior")
     page.move(x, y)
     page.press(x, y)
-    page.move(*page.centre("Mercenary"), buttons=1)
-    page.move(-40, 300, buttons=1)
+    page.move(*page.centre("Mercenary"))
+    page.move(-40, 300)
     page.settle()
     page.expect_states("a held press hovers only its own portrait", Malok=3, Gaal=2, Warrior=2)
     page.release(-40, 300)
@@ -284,19 +281,82 @@ def missing_picture(page):
         return [d.querySelectorAll('svg').length, Array.from(d.querySelectorAll('button'), b => b.textContent),
                 d.matches(':modal')]; })()""")
     page.expect(parts == [1, ["OK"], True], f"a modal dialog with an icon and one OK button: {parts}")
+    # What a screen reader says as the dialog takes the focus: its name and its message,
+    # from the accessibility tree that Chromium's DevTools protocol gives.
+    if isinstance(page.browser, Chromium):
+        page.browser.send("Accessibility.enable")
+        read = [((node.get("name") or {}).get("value"),
+                 (node.get("description") or {}).get("value"))
+                for node in page.browser.send("Accessibility.getFullAXTree")["nodes"]
+                if (node.get("role") or {}).get("value") == "dialog"]
+        page.expect(read == [("vandrel", dialog[1] if dialog else None)],
+                    f"a screen reader reads the dialog by its title and message: {read}")
     page.hover("Malok")
     page.click("Peleng")
     page.expect_states("while it is open the canvas receives nothing", Malok=2)
     button = page.browser.evaluate("""(() => { const b = document.querySelector('dialog button')
         .getBoundingClientRect(); return [b.left + b.width / 2, b.top + b.height / 2]; })()""")
-    page.browser.mouse("mouseMoved", *button)
-    page.browser.mouse("mousePressed", *button, button="left", buttons=1)
-    page.browser.mouse("mouseReleased", *button, button="left", buttons=0)
+    page.browser.pointer([("move", *button), ("down", *button), ("up", *button)])
     page.settle()
     page.expect(page.dialog() is None, "OK closes the dialog")
     page.click("Peleng")
     page.hover("Gaal")
     page.expect_states("and the page works on", Peleng=3, Gaal=2)
+
+
+def accessibility_tree(page):
+    """What a screen reader gets from Chromium's own accessibility tree."""
+    def tree():
+        nodes = page.browser.send("Accessibility.getFullAXTree")["nodes"]
+        shown = [node for node in nodes if not node.get("ignored")]
+        value = lambda node, key: (node.get(key) or {}).get("value")
+        checked = lambda node: next((value(p, "value") for p in node.get("properties", [])
+                                     if p["name"] == "checked"), None)
+        return [(value(node, "role"), value(node, "name"), checked(node)) for node in shown]
+
+    page.browser.send("Accessibility.enable")
+    names = [PORTRAITS[name].accessible_name for name in PORTRAITS]
+    radios = [(name, state) for role, name, state in tree() if role == "radio"]
+    page.expect(radios == [(name, "false") for name in names],
+                f"each portrait is a radio button, none checked: {radios}")
+    texts = [name for role, name, _ in tree() if role not in ("radio", "RootWebArea", "group")
+             and name]
+    page.expect(not any(caption in text for text in texts for caption in CAPTIONS),
+                f"before a pair no caption or empty attitude is read: {texts}")
+
+    page.click("Malok")
+    page.click("Warrior")
+    words = printed_words("Malok", "Warrior")
+    spoken = [f"{caption} {word}" for caption, word in zip(CAPTIONS, words)]
+    live = page.browser.evaluate("""(() => { const region = document.querySelector('[role=status]');
+        return [region.textContent, region.getAttribute('aria-live') || 'polite',
+                region.getAttribute('aria-atomic')]; })()""")
+    page.expect(live == [", ".join(spoken), "polite", "true"],
+                f"the live region says the five captions and words, politely: {live}")
+    # The live region's own text aside.
+    labels = [name for role, name, _ in tree() if any(c in (name or "") for c in CAPTIONS)
+              and role not in ("status", "StaticText", "InlineTextBox")]
+    page.expect(labels == spoken, f"each attitude is read once, after its caption: {labels}")
+    radios = {name: state for role, name, state in tree() if role == "radio"}
+    page.expect(radios["Малок"] == radios["Воин"] == "true" and list(radios.values()).count("true") == 2,
+                f"Малок and Воин are checked: {radios}")
+
+    for viewport in ((720, 600), (1200, 1100), (390, 500)):
+        page.browser.viewport(*viewport)
+        page.settle()
+        page.measure()
+        boxes = page.browser.evaluate("""Array.from(document.querySelectorAll('.vandrel-mirror button'),
+            button => { const box = button.getBoundingClientRect();
+                        return [button.textContent, box.left, box.top, box.width, box.height]; })""")
+        # Within the 1/64 CSS pixel that the browser lays out to.
+        expected = [[portrait.accessible_name,
+                     *page.point(portrait.bounds[0] - 0.5, portrait.bounds[1] - 0.5),
+                     portrait.bounds[2] * page.css_scale, portrait.bounds[3] * page.css_scale]
+                    for portrait in PORTRAITS.values()]
+        off = [(box, want) for box, want in zip(boxes, expected)
+               if box[0] != want[0] or any(abs(a - b) > 0.02 for a, b in zip(box[1:], want[1:]))]
+        page.expect(not off, f"at {viewport[0]}x{viewport[1]} each portrait's control lies over "
+                             f"it (scale {page.css_scale:g}): {off or 'so'}")
 
 
 def no_portraits(page):
@@ -305,10 +365,7 @@ def no_portraits(page):
                 f"the first picture at creation fails, in the dialog: {page.dialog()}")
     page.expect(page.browser.evaluate("document.querySelector('canvas').hidden"),
                 "before the window appears")
-    page.browser.send("Input.dispatchKeyEvent", type="keyDown", key="Enter", code="Enter",
-                      windowsVirtualKeyCode=13, text="\r")
-    page.browser.send("Input.dispatchKeyEvent", type="keyUp", key="Enter", code="Enter",
-                      windowsVirtualKeyCode=13)
+    page.browser.press_enter()
     page.settle()
     page.expect(page.dialog() is None, "Enter is OK")
     page.expect(page.browser.evaluate("!document.querySelector('canvas').hidden"),
@@ -334,9 +391,7 @@ def second_picture_missing(page):
                 "before the window appears")
     button = page.browser.evaluate("""(() => { const b = document.querySelector('dialog button')
         .getBoundingClientRect(); return [b.left + b.width / 2, b.top + b.height / 2]; })()""")
-    page.browser.mouse("mouseMoved", *button)
-    page.browser.mouse("mousePressed", *button, button="left", buttons=1)
-    page.browser.mouse("mouseReleased", *button, button="left", buttons=0)
+    page.browser.pointer([("move", *button), ("down", *button), ("up", *button)])
     page.settle()
     page.expect(page.dialog() is None and page.browser.evaluate("!document.querySelector('canvas').hidden"),
                 "after OK the window appears")
@@ -351,8 +406,7 @@ def sharp_pixels(page):
     page.expect_states("every portrait pixel is a sharp 2 x 2 block")
     # Zoomed to another density, the canvas follows and paints anew. (An emulated density
     # alone tells the page nothing in headless Chromium; a zoom also resizes the viewport.)
-    page.browser.send("Emulation.setDeviceMetricsOverride", width=721, height=600,
-                      deviceScaleFactor=1, mobile=False)
+    page.browser.viewport(721, 600, 1)
     page.settle()
     page.scale = 1
     width, height, _ = page.canvas()
@@ -409,10 +463,9 @@ def phone(page):
 
     # A finger that slides off before it lifts chooses nothing, as a press released elsewhere.
     x, y = page.centre("Warrior")
-    page.browser.touch("start", *page.point(x, y))
-    page.browser.touch("move", *page.point(x + 50, y + 120))
-    page.browser.touch("move", *page.point(250, 470))
-    page.browser.touch("end", *page.point(250, 470))
+    page.browser.pointer([("down", *page.point(x, y)), ("move", *page.point(x + 50, y + 120)),
+                          ("move", *page.point(250, 470)), ("up", *page.point(250, 470))],
+                         touch=True)
     page.settle()
     page.expect_states("a touch moving off Warrior chooses nothing", Pirate=3, Gaal=3, Warrior=2)
     words = [text.split(" ", 1)[1] for text in page.attitudes()]
@@ -428,6 +481,17 @@ def phone(page):
     page.expect_states("and the last pair tapped shows", Gaal=3, Warrior=3)
     page.open()
     page.fits("and loaded so")
+
+
+def phone_taps(page):
+    """The phone's whole window and its 25 pairs by taps, without the one-pixel aims."""
+    page.fits("a phone held upright")
+    expect_pairs_by_taps(page, [(race, profession) for race in range(5) for profession in range(5)])
+    page.browser.viewport(844, 390)
+    page.settle()
+    page.measure()
+    page.fits("turned on its side")
+    expect_pairs_by_taps(page, [(2, 3), (4, 0)])
 
 
 def scales(page):
@@ -482,6 +546,7 @@ def pointer_faults(page):
     x, y = page.centre("Warrior")
     page.move(x, y)
     page.press(x, y)
+    browser.forget_release()
     page.move(*page.centre("Mercenary"))
     page.settle()
     page.expect_states("a move with no button held hovers by position again", Malok=3,
@@ -493,14 +558,16 @@ def pointer_faults(page):
 
 SCENARIOS = {"PageOpens": page_opens, "Pointer": pointer, "AllPairs": all_pairs,
              "MissingPicture": missing_picture, "NoPortraits": no_portraits,
-             "SharpPixels": sharp_pixels, "Phone": phone, "Scales": scales,
-             "PointerFaults": pointer_faults, "SecondPictureMissing": second_picture_missing}
+             "SharpPixels": sharp_pixels, "Phone": phone, "PhoneTaps": phone_taps, "Scales": scales,
+             "PointerFaults": pointer_faults, "SecondPictureMissing": second_picture_missing,
+             "AccessibilityTree": accessibility_tree}
 
 
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--site", required=True)
     parser.add_argument("--graph", required=True)
+    parser.add_argument("--engine", choices=ENGINES, default="chromium")
     parser.add_argument("--scale", type=int, default=1)
     parser.add_argument("--viewport", default="720x600", help="WIDTHxHEIGHT in CSS pixels")
     parser.add_argument("--touch", action="store_true", help="a touch screen")
@@ -508,7 +575,7 @@ def main():
     parser.add_argument("scenario", choices=SCENARIOS)
     args = parser.parse_args()
     viewport = tuple(int(n) for n in args.viewport.split("x"))
-    with Site(args.site) as site, Browser(args.scale, viewport, args.touch) as browser:
+    with Site(args.site) as site, ENGINES[args.engine](args.scale, viewport, args.touch) as browser:
         page = Page(browser, site.url, args.graph, args.scale)
         SCENARIOS[args.scenario](page)
         if args.screenshot:

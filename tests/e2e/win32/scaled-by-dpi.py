@@ -99,8 +99,10 @@ def every_pair(program, dpi):
             children = program.read()
             checked = [name for _, _, state, _, name, _ in children[:10]
                        if int(state, 16) & CHECKED]
-            words = [name for *_, name, _ in children[10:]]
-            expected = [text for pair in zip(CAPTIONS, row.words) for text in pair]
+            # Each caption, then its value named after it; the alert after them.
+            words = [name for *_, name, _ in children[10:20]]
+            expected = [text for caption, word in zip(CAPTIONS, row.words)
+                        for text in (caption, f"{caption} {word}")]
             if checked != wanted or words != expected:
                 return f"checked {checked}, labels {words}"
             return None

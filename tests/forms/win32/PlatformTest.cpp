@@ -446,8 +446,9 @@ void Accessibility() {
 
     LONG count = 0;
     object->get_accChildCount(&count);
-    Expect(count == 3, "three children: the portrait and the two labels, not the background (" +
-                           std::to_string(count) + ")");
+    Expect(count == 4,
+           "four children: the portrait, the two labels and the alert, not the background (" +
+               std::to_string(count) + ")");
     Expect(NameOf(*object, CHILDID_SELF) == "panel", "the client is named by the caption");
     Expect(NameOf(*object, 1) == "Малок" &&
                NumberOf(&IAccessible::get_accRole, *object, 1) == ROLE_SYSTEM_PUSHBUTTON,
@@ -488,14 +489,23 @@ void Accessibility() {
     const LONG hot = NumberOf(&IAccessible::get_accState, *object, 1);
     Expect((hot & STATE_SYSTEM_HOTTRACKED) != 0 && (hot & STATE_SYSTEM_CHECKED) == 0,
            "hot shows as STATE_SYSTEM_HOTTRACKED");
+    Expect((NumberOf(&IAccessible::get_accState, *object, 2) & STATE_SYSTEM_INVISIBLE) != 0 &&
+               (NumberOf(&IAccessible::get_accState, *object, 3) & STATE_SYSTEM_INVISIBLE) != 0,
+           "the caption, said within its value's name, and the empty value are passed over");
     panel->value.SetCaption("Отличное");
-    Expect(NameOf(*object, 3) == "Отличное", "a label's name follows its text");
+    Expect(NameOf(*object, 3) == "Малоки: Отличное" &&
+               (NumberOf(&IAccessible::get_accState, *object, 3) & STATE_SYSTEM_INVISIBLE) == 0,
+           "a value is named by its text after its caption's, and shown once it has one");
     PumpMessages();
     UnhookWinEvent(hook);
     std::string events;
     for (const std::string& event : heard) events += event + ";";
-    Expect(events == "state 1;state 1;name 3;",
+    Expect(events == "state 1;state 1;name 3;state 3;",
            "tools hear of each state change and of the new text (" + events + ")");
+    panel->Announce({&panel->value});
+    Expect(NameOf(*object, 4) == "Малоки: Отличное" &&
+               NumberOf(&IAccessible::get_accRole, *object, 4) == ROLE_SYSTEM_ALERT,
+           "an announcement is the alert's name");
   }
   LONG count = 0;
   Expect(object->get_accChildCount(&count) == RPC_E_DISCONNECTED,

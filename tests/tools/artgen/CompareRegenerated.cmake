@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 # Runs artgen into an empty folder and compares each file it writes with the committed copy.
 # Expects ARTGEN, SOURCE_DIR and OUTPUT_DIR.
-set(expected_count 46)  # 31 pictures, 5 built-ins, 3 icons as PNG and as BMP, the .ico, 3 large PNGs
+set(expected_count 48)  # 31 pictures, 5 built-ins, 3 icons as PNG and BMP, the .ico, 5 large PNGs
 
 file(REMOVE_RECURSE "${OUTPUT_DIR}")
 execute_process(COMMAND "${ARTGEN}" "${OUTPUT_DIR}" RESULT_VARIABLE result)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The program icon: three PNG sizes and the launchers' three larger ones with clean 1-bit
-// transparency, the same three as keyed bitmaps for the window, and one .ico holding all
-// three in 24-bit colour.
+// The program icon: three PNG sizes, the launchers' three larger ones and the web page's two,
+// with clean 1-bit transparency; the same three as keyed bitmaps for the window, and one .ico
+// holding all three in 24-bit colour.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -34,7 +34,7 @@ TEST_P(IconPng, IsSquareOfItsSizeWithBinaryAlpha) {
   EXPECT_EQ(qAlpha(icon.pixel(size / 2, size / 2)), 255);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachSize, IconPng, ::testing::Values(16, 32, 48, 64, 128, 256));
+INSTANTIATE_TEST_SUITE_P(EachSize, IconPng, ::testing::Values(16, 32, 48, 64, 128, 256, 192, 512));
 
 class IconBitmap : public ::testing::TestWithParam<int> {};
 
@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(EachSize, IconBitmap, ::testing::Values(16, 32, 48));
 
 // Each image 24-bit colour, bottom-up, with its 1-bit AND mask: where the
 // mask is set the screen shows through, elsewhere the PNG's colour shows.
-TEST(IconIco, HoldsThe16_32And48PixelImagesIn24BitColourWithAMask) {
+TEST(IconIco, HoldsThe16_32And48PixelImagesIn24BitColorWithAMask) {
   const std::vector<std::uint8_t> bytes = ReadBytes(SourcePath("app/icons/vandrel.ico"));
   ASSERT_GE(bytes.size(), 6u);
   EXPECT_EQ(Le16(bytes, 0), 0u);
