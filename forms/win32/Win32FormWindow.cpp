@@ -16,10 +16,9 @@ namespace forms::win32 {
 
 namespace {
 
-// COM on this thread from just after the window's first frame to the end of
-// the program: assistive tools get the window's object through it. Nothing
-// else uses COM, so the first frame does not wait for it to load. It is not
-// joined while a tool's request is being answered: Wine then never answers.
+// COM on this thread from the first request of an assistive tool, which gets
+// the window's object through it, to the end of the program. Nothing else
+// uses COM, so a start never waits for it.
 class ComApartment {
  public:
   ComApartment() : initialised_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
@@ -34,8 +33,6 @@ class ComApartment {
 };
 
 void JoinComApartment() { static const ComApartment apartment; }
-
-constexpr UINT WM_JOINCOM = WM_APP + 2;
 
 // A sizing border, held to one size by the tracking limits: the frame the
 // form's outer size was drawn with.
@@ -95,8 +92,6 @@ Win32FormWindow::Win32FormWindow(TForm& form) : form_(form), formClient_(ClientI
       ExStyle, RegisteredClass(&WindowProc), Widen(form.Caption).c_str(), Style, form.Position.x,
       form.Position.y, 0, 0, nullptr, nullptr, GetModuleHandleW(nullptr), this);
   if (made == nullptr) throw std::runtime_error("Cannot create a window");
-  // Sent for after the first paint, which showing the window does at once.
-  PostMessageW(window_, WM_JOINCOM, 0, 0);
   try {
     const int dpi = DpiOfWindow(window_);
     UseDpi(dpi, PlacedOnScreen(DpiScale(dpi).ToDevice(form.Position), OuterSizeAt(dpi, dpi)));
@@ -232,8 +227,8 @@ LRESULT Win32FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_GETOBJECT:
       if (static_cast<LONG>(lParam) != static_cast<LONG>(OBJID_CLIENT)) break;
       if (accessible_ == nullptr) accessible_ = new AccessibleClient(form_, window_, scale_);
+      JoinComApartment();
       return LresultFromObject(IID_IAccessible, wParam, accessible_);
-    case WM_JOINCOM: JoinComApartment(); return 0;
     case WM_ACCESSIBLEPRESS:
       // A modal box disables its owner: the window takes no click then, nor a press.
       if (IsWindowEnabled(window_) && accessible_ != nullptr) {
