@@ -214,7 +214,7 @@ TPicture ReadPlainTrueColor(TPictureFile& file, const BitmapLayout& layout, Read
   const std::size_t pieceRows = std::clamp<std::size_t>(ReadPieceBytes / stride, 1, height - ready);
   const std::size_t pieceBytes = pieceRows * stride;
   // Each piece is read over whole before it is converted: no zero fill.
-  const auto piece = std::make_unique_for_overwrite<std::uint8_t[]>(pieceBytes);
+  const std::unique_ptr<std::uint8_t[]> piece(new std::uint8_t[pieceBytes]);
   std::size_t filled = held.size() - ready * stride;
   std::copy_n(held.data() + ready * stride, filled, piece.get());
   for (std::size_t first = ready; first < height; first += pieceRows) {
