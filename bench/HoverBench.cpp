@@ -1,22 +1,25 @@
 // SPDX-License-Identifier: MIT
-// The cost of one hover over a portrait, the whole way: a Qt mouse event to
-// the real main window, the five picture loads it makes, and the repaint.
-// Beside it, the floor: the least work any hover needs, which is reading the
-// same five files, decoding them as the front end does and drawing each once.
-// Run it from a folder that holds graph/.
+// The cost of one hover over a portrait, the whole way: a pointer movement
+// entering Qt as the window system hands it over, the real main window's
+// handler with its five picture loads, the repaint and the flush. Beside it,
+// the floor: a plain widget that gets the same movements the same way and
+// does only what no hover can skip: it reads the same five files (one call
+// each) and decodes them with our decoder, keys them, and for the two
+// portraits that change redraws the background under them and draws them,
+// flushed once. Run it from a folder that holds graph/.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QTest>
+#include <QWidget>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
+#include "bench/FloorPictures.h"
 #include "bench/HoverDriver.h"
 #include "forms/BitmapDecoder.h"
 #include "forms/qt/QtApplication.h"
@@ -37,61 +40,72 @@ class BenchApplication final : public forms::qt::QtApplication {
   }
 };
 
-std::vector<std::uint8_t> PlainRead(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  struct stat status {};
-  if (fd < 0 || ::fstat(fd, &status) != 0) {
-    std::perror(path.c_str());
-    std::exit(1);
-  }
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(status.st_size));
-  const ssize_t got = ::read(fd, bytes.data(), bytes.size());
-  ::close(fd);
-  if (got != static_cast<ssize_t>(bytes.size())) std::exit(1);
-  return bytes;
-}
+QRect ToQRect(const forms::Rect& r) { return {r.left, r.top, r.width, r.height}; }
 
-// One driver for every run, so that each run's first movement goes to the
-// other portrait and changes pictures like the rest.
+class FloorWindow final : public QWidget {
+ public:
+  FloorWindow()
+      : background_(ReadKeyedPicture(std::string(BackgroundFile))),
+        backgroundAt_(frmVandrel->img.Bounds().left, frmVandrel->img.Bounds().top) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setFixedSize(frmVandrel->ClientSize.width, frmVandrel->ClientSize.height);
+    const std::array<const forms::TImage*, 5> races = {&frmVandrel->imgMalok,
+                                                       &frmVandrel->imgPeleng, &frmVandrel->imgMan,
+                                                       &frmVandrel->imgFeyan, &frmVandrel->imgGaal};
+    for (std::size_t k = 0; k < races.size(); ++k) {
+      places_[k] = ToQRect(races[k]->Bounds());
+      states_[k] = PortraitState::Normal;
+      pictures_[k] = ReadKeyedPicture(PortraitFile(static_cast<Portrait>(k), states_[k]));
+    }
+  }
+
+ protected:
+  void mouseMoveEvent(QMouseEvent* event) override {
+    const int race = places_[0].contains(event->position().toPoint()) ? 1 : 2;
+    for (const PictureChange& change : HoverRace(race).pictures) {
+      const auto k = static_cast<std::size_t>(change.portrait);
+      forms::TPicture picture = ReadKeyedPicture(PortraitFile(change.portrait, change.state));
+      if (change.state == states_[k]) continue;
+      states_[k] = change.state;
+      pictures_[k] = std::move(picture);
+      update(places_[k]);
+    }
+  }
+
+  void paintEvent(QPaintEvent* event) override {
+    QPainter painter(this);
+    for (const QRect& area : event->region()) {
+      painter.setClipRect(area);
+      painter.fillRect(area, Qt::black);
+      // Only the part of each picture under the area, as a blit needs.
+      painter.drawImage(area.topLeft(), ImageOf(background_), area.translated(-backgroundAt_));
+      for (std::size_t k = 0; k < places_.size(); ++k) {
+        const QRect part = places_[k].intersected(area);
+        if (!part.isEmpty()) {
+          painter.drawImage(part.topLeft(), ImageOf(pictures_[k]),
+                            part.translated(-places_[k].topLeft()));
+        }
+      }
+    }
+  }
+
+ private:
+  forms::TPicture background_;
+  QPoint backgroundAt_;
+  std::array<QRect, 5> places_;
+  std::array<PortraitState, 5> states_;
+  std::array<forms::TPicture, 5> pictures_;
+};
+
+// One driver for each window for every run, so that each run's first
+// movement goes to the other portrait and changes pictures like the rest.
 void BM_Hover(benchmark::State& state, HoverDriver* driver) {
   const long paintsBefore = driver->Paints();
   for (auto _ : state) driver->Hover();
   // One paint per hover shows the repaint happened inside the timed loop.
   state.counters["paints"] = benchmark::Counter(
       static_cast<double>(driver->Paints() - paintsBefore), benchmark::Counter::kAvgIterations);
-}
-
-void BM_HoverFloor(benchmark::State& state) {
-  const std::array<const forms::TImage*, 5> races = {&frmVandrel->imgMalok, &frmVandrel->imgPeleng,
-                                                     &frmVandrel->imgMan, &frmVandrel->imgFeyan,
-                                                     &frmVandrel->imgGaal};
-  // The files and places of the same two hovers the window gets, Malok then Peleng.
-  struct Draw {
-    std::string file;
-    QPoint at;
-  };
-  std::array<std::vector<Draw>, 2> hovers;
-  for (int k : {1, 2}) {
-    for (const PictureChange& change : HoverRace(k).pictures) {
-      const forms::Rect& r = races[static_cast<std::size_t>(change.portrait)]->Bounds();
-      hovers[static_cast<std::size_t>(k - 1)].push_back(
-          {PortraitFile(change.portrait, change.state), {r.left, r.top}});
-    }
-  }
-  QImage window(frmVandrel->ClientSize.width, frmVandrel->ClientSize.height, QImage::Format_RGB32);
-  window.fill(Qt::black);
-  int next = 0;
-  for (auto _ : state) {
-    QPainter painter(&window);
-    for (const Draw& draw : hovers[static_cast<std::size_t>(next)]) {
-      const std::vector<std::uint8_t> bytes = PlainRead(draw.file);
-      const forms::TPicture picture = forms::DecodeBmp(bytes);
-      const QImage view(reinterpret_cast<const uchar*>(picture.Pixels().data()), picture.Width(),
-                        picture.Height(), picture.Width() * 4, QImage::Format_RGB32);
-      painter.drawImage(draw.at, view);
-    }
-    next = 1 - next;
-  }
 }
 
 }  // namespace
@@ -101,12 +115,17 @@ int main(int argc, char** argv) {
   BenchApplication application(argc, argv);
   application.CreateForm(frmVandrel);
   QWidget& window = forms::qt::QtApplication::WindowOf(*frmVandrel);
+  FloorWindow floor;
   window.show();
-  if (!QTest::qWaitForWindowExposed(&window)) return 1;
+  floor.show();
+  if (!QTest::qWaitForWindowExposed(&window) || !QTest::qWaitForWindowExposed(&floor)) return 1;
 
-  HoverDriver driver(window, frmVandrel->imgMalok, frmVandrel->imgPeleng);
-  benchmark::RegisterBenchmark("hover", BM_Hover, &driver);
-  benchmark::RegisterBenchmark("floor", BM_HoverFloor);
+  const QPoint malok = MiddleOf(frmVandrel->imgMalok);
+  const QPoint peleng = MiddleOf(frmVandrel->imgPeleng);
+  HoverDriver hover(window, malok, peleng);
+  HoverDriver floorHover(floor, malok, peleng);
+  benchmark::RegisterBenchmark("hover", BM_Hover, &hover);
+  benchmark::RegisterBenchmark("floor", BM_Hover, &floorHover);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

@@ -2,19 +2,16 @@
 #include "bench/HoverDriver.h"
 
 #include <QCoreApplication>
-#include <QMouseEvent>
+#include <QTest>
+#include <QWindow>
 
-namespace {
-
-QPoint Middle(const forms::TImage& image) {
+QPoint MiddleOf(const forms::TImage& image) {
   const forms::Rect& r = image.Bounds();
   return {r.left + r.width / 2, r.top + r.height / 2};
 }
 
-}  // namespace
-
-HoverDriver::HoverDriver(QWidget& window, const forms::TImage& first, const forms::TImage& second)
-    : window_(window), targets_{Middle(first), Middle(second)} {
+HoverDriver::HoverDriver(QWidget& window, QPoint first, QPoint second)
+    : window_(window), targets_{first, second} {
   window_.installEventFilter(this);
 }
 
@@ -23,9 +20,10 @@ HoverDriver::~HoverDriver() { window_.removeEventFilter(this); }
 void HoverDriver::Hover() {
   const QPoint at = targets_[next_];
   next_ = 1 - next_;
-  QMouseEvent move(QEvent::MouseMove, at, window_.mapToGlobal(at), Qt::NoButton, Qt::NoButton,
-                   Qt::NoModifier);
-  QCoreApplication::sendEvent(&window_, &move);
+  // Delivered at once, through QGuiApplication and the widget's window, as
+  // every movement of a real pointer is.
+  qt_handleMouseEvent(window_.windowHandle(), at, window_.mapToGlobal(at), Qt::NoButton,
+                      Qt::NoButton, QEvent::MouseMove, Qt::NoModifier, ++timestamp_);
   // The changed controls asked for an update; delivering it paints them and
   // flushes the backing store now rather than at the next turn of the loop.
   // All posted events go, as the loop would send them: Qt drops the spent

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// Moves the pointer over the main window the way a user does, turn about over
-// two portraits of one group, as real Qt mouse events, and has each movement's
-// repaint done before it returns. Measuring it is the caller's job.
+// Moves the pointer over a window the way a user does, turn about between two
+// points, each movement entering through the window system's own path (as
+// the platform plugin hands a movement to Qt), and has each movement's repaint
+// painted and flushed before it returns. Measuring it is the caller's job.
 #pragma once
 
 #include <QObject>
@@ -10,12 +11,15 @@
 
 #include "forms/Image.h"
 
+// The middle of a control, where the driver points at it.
+QPoint MiddleOf(const forms::TImage& image);
+
 class HoverDriver final : public QObject {
  public:
-  HoverDriver(QWidget& window, const forms::TImage& first, const forms::TImage& second);
+  HoverDriver(QWidget& window, QPoint first, QPoint second);
   ~HoverDriver() override;
 
-  // One movement: its handler's loads, then the repaint of what they changed.
+  // One movement: what its handler does, then the repaint of what changed.
   void Hover();
   // Paint events the window has had since the driver was made.
   long Paints() const { return paints_; }
@@ -27,5 +31,6 @@ class HoverDriver final : public QObject {
   QWidget& window_;
   QPoint targets_[2];
   int next_ = 0;
+  int timestamp_ = 0;
   long paints_ = 0;
 };

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The least a Qt Widgets program can do to show a window like ours: a plain
-// widget of the main window's size that fills itself once, then the loop quits
-// after that first frame. With "--text" it also draws one line in the labels'
-// font and colour, so it pays the font machinery any window with text pays.
+// widget of the main window's size that fills itself once, then stops after
+// that first frame (bench/FirstFrame.h). With "--text" it also draws one line
+// in the labels' font and colour, so it pays the font machinery any window
+// with text pays.
 // Start-up and memory of the program are weighed against both.
 #include <QApplication>
 #include <QPainter>
@@ -10,7 +11,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "bench/FirstPaint.h"
+#include "bench/FirstFrame.h"
 #include "bench/PeakMemory.h"
 
 namespace {
@@ -44,7 +45,7 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   FilledWidget window(withText);
   window.setFixedSize(534, 508);
-  const AfterFirstPaint stop(window, [] {
+  const AfterFirstFrame stop(window, [] {
     std::printf("peak-kb after start: %ld\n", PeakResidentKb());
     QApplication::quit();
   });

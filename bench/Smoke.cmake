@@ -4,6 +4,7 @@
 foreach(run
     "${HOVER_BENCH};--benchmark_min_time=0.01"
     "${STARTUP_PROBE}"
+    "${STARTUP_FLOOR}"
     "${MINIMAL_WINDOW}"
     "${MINIMAL_WINDOW};--text")
   execute_process(COMMAND ${run} COMMAND_ECHO STDOUT COMMAND_ERROR_IS_FATAL ANY)

@@ -6,6 +6,7 @@
 #include <bit>
 #include <cassert>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "forms/BitmapBytes.h"
@@ -187,40 +188,47 @@ void DecodeRunLengths(Bytes file, const BitmapLayout& layout, PixelRows& rows) {
   }
 }
 
-// What one read asks for: enough rows for few system calls, few enough that
-// the buffer stays small.
-constexpr std::size_t ReadPieceBytes = 64 * 1024;
-
 }  // namespace
 
-TPicture ReadPlainTrueColor(TPictureFile& file, const BitmapLayout& layout,
-                            std::vector<std::uint8_t> start) {
+TPicture ReadPlainTrueColor(TPictureFile& file, const BitmapLayout& layout, ReadBuffer start) {
   assert(layout.PlainTrueColor() && "a plain file whose headers passed the check");
   const std::size_t stride = StrideOf(layout);
   const auto height = static_cast<std::size_t>(layout.height);
-  const std::size_t pieceRows = std::clamp<std::size_t>(ReadPieceBytes / stride, 1, height);
-  std::vector<std::uint8_t> piece(pieceRows * stride);
-
   // The pixels start after any bytes between them and the headers, or within what was read.
-  std::size_t held = 0;  // bytes of the next rows already in the piece
   if (start.size() < layout.pixelsAt) {
     ReadUpTo(file, start, layout.pixelsAt);
     Require(start.size() == layout.pixelsAt);
-  } else {
-    held = std::min(start.size() - layout.pixelsAt, piece.size());
-    std::copy_n(start.begin() + static_cast<std::ptrdiff_t>(layout.pixelsAt), held, piece.begin());
   }
 
+  // The rows that came whole with the first read are converted where they lie:
+  // a file no larger than a piece is then read in one call and copied nowhere.
   PixelRows rows(layout);
-  for (std::size_t first = 0; first < height; first += pieceRows) {
+  const std::span<const std::uint8_t> held = std::span(start).subspan(layout.pixelsAt);
+  const std::size_t ready = std::min(held.size() / stride, height);
+  for (std::size_t y = 0; y < ready; ++y) {
+    ConvertPlainRow(held.data() + y * stride, rows.Row(static_cast<int>(y)));
+  }
+  if (ready == height) return std::move(rows).Picture();
+
+  // The rest a piece at a time, after the part of a row the first read left over.
+  const std::size_t pieceRows = std::clamp<std::size_t>(ReadPieceBytes / stride, 1, height - ready);
+  const std::size_t pieceBytes = pieceRows * stride;
+  // Each piece is read over whole before it is converted: no zero fill.
+  const std::unique_ptr<std::uint8_t[]> piece(new std::uint8_t[pieceBytes]);
+  std::size_t filled = held.size() - ready * stride;
+  std::copy_n(held.data() + ready * stride, filled, piece.get());
+  for (std::size_t first = ready; first < height; first += pieceRows) {
     const std::size_t count = std::min(pieceRows, height - first);
     const std::size_t wanted = count * stride;
-    if (held < wanted) held += ReadFully(file, std::span(piece).subspan(held, wanted - held));
-    Require(held >= wanted);
-    for (std::size_t i = 0; i < count; ++i) {
-      ConvertPlainRow(piece.data() + i * stride, rows.Row(static_cast<int>(first + i)));
+    if (filled < wanted) {
+      filled +=
+          ReadFully(file, std::span(piece.get(), pieceBytes).subspan(filled, wanted - filled));
     }
-    held = 0;
+    Require(filled >= wanted);
+    for (std::size_t i = 0; i < count; ++i) {
+      ConvertPlainRow(piece.get() + i * stride, rows.Row(static_cast<int>(first + i)));
+    }
+    filled = 0;
   }
   return std::move(rows).Picture();
 }

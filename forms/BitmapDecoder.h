@@ -24,12 +24,15 @@ TPicture DecodeBmp(std::span<const std::uint8_t> file, const BitmapLayout& layou
 // InvalidBitmap() on refusal, so any bytes may be given.
 TPicture DecodeBmp(std::span<const std::uint8_t> file);
 
-// Reads the pixels of a plain 24-bit file whose headers passed the check, a
-// piece at a time, converting each piece as it comes: the file is never held
-// whole beside its picture. `start` is what has been read of the file so far,
-// from its first byte. Throws InvalidBitmap() when the file ends before its
-// pixels do.
-TPicture ReadPlainTrueColor(TPictureFile& file, const BitmapLayout& layout,
-                            std::vector<std::uint8_t> start);
+// A file up to this size is read whole in one call; a larger one a piece of
+// this size at a time, after its headers.
+inline constexpr std::size_t ReadPieceBytes = 64 * 1024;
+
+// Reads the pixels of a plain 24-bit file whose headers passed the check,
+// converting them as they come: the rows already in `start` (what has been
+// read of the file so far, from its first byte) where they lie, the rest a
+// piece at a time, so a large file is never held whole beside its picture.
+// Throws InvalidBitmap() when the file ends before its pixels do.
+TPicture ReadPlainTrueColor(TPictureFile& file, const BitmapLayout& layout, ReadBuffer start);
 
 }  // namespace forms

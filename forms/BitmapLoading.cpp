@@ -12,8 +12,12 @@
 namespace forms {
 
 TPicture ReadBitmap(TPictureFile& file) {
-  std::vector<std::uint8_t> bytes;
-  ReadUpTo(file, bytes, BitmapHeadersBytes);
+  // A file no larger than a piece in one call, a larger one's headers alone:
+  // nothing large is read or made before the headers pass.
+  ReadBuffer bytes;
+  ReadUpTo(
+      file, bytes,
+      file.Size() <= ReadPieceBytes ? static_cast<std::size_t>(file.Size()) : BitmapHeadersBytes);
   const BitmapLayout layout = CheckBitmapHeader(bytes, file.Size());
   if (layout.PlainTrueColor()) return ReadPlainTrueColor(file, layout, std::move(bytes));
   // The check bounds the size; a file that shrank since is short of what its headers promised.

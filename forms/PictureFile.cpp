@@ -13,11 +13,4 @@ std::size_t ReadFully(TPictureFile& file, std::span<std::uint8_t> into) {
   return filled;
 }
 
-void ReadUpTo(TPictureFile& file, std::vector<std::uint8_t>& bytes, std::size_t size) {
-  const std::size_t filled = bytes.size();
-  if (filled >= size) return;
-  bytes.resize(size);
-  bytes.resize(filled + ReadFully(file, std::span(bytes).subspan(filled)));
-}
-
 }  // namespace forms

@@ -8,6 +8,8 @@
 #include <span>
 #include <vector>
 
+#include "forms/UninitializedAllocator.h"
+
 namespace forms {
 
 class TPictureFile {
@@ -25,7 +27,16 @@ class TPictureFile {
 // Reads on until `into` is full or the file ends; says how much it read.
 std::size_t ReadFully(TPictureFile& file, std::span<std::uint8_t> into);
 
+// What loading reads a picture file into.
+using ReadBuffer = std::vector<std::uint8_t, UninitializedAllocator<std::uint8_t>>;
+
 // Reads on until `bytes` holds `size` bytes or the file ends.
-void ReadUpTo(TPictureFile& file, std::vector<std::uint8_t>& bytes, std::size_t size);
+template <class Allocator>
+void ReadUpTo(TPictureFile& file, std::vector<std::uint8_t, Allocator>& bytes, std::size_t size) {
+  const std::size_t filled = bytes.size();
+  if (filled >= size) return;
+  bytes.resize(size);
+  bytes.resize(filled + ReadFully(file, std::span(bytes).subspan(filled)));
+}
 
 }  // namespace forms

@@ -12,21 +12,6 @@
 
 namespace forms::win32 {
 
-// COM on this thread for as long as the application lives: assistive tools
-// get the windows' objects through it.
-class ComApartment {
- public:
-  ComApartment() : initialised_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
-  ComApartment(const ComApartment&) = delete;
-  ComApartment& operator=(const ComApartment&) = delete;
-  ~ComApartment() {
-    if (initialised_) CoUninitialize();
-  }
-
- private:
-  bool initialised_;
-};
-
 class Win32Application : public TApplication {
  public:
   // The title comes from the program's file name.
@@ -46,7 +31,6 @@ class Win32Application : public TApplication {
   std::unique_ptr<TPictureFile> OpenPictureFile(const std::string& path) override;
 
  private:
-  ComApartment com_;
   const TForm* mainForm_ = nullptr;  // the first form made
 };
 

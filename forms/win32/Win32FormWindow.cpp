@@ -16,6 +16,24 @@ namespace forms::win32 {
 
 namespace {
 
+// COM on this thread from the first request of an assistive tool, which gets
+// the window's object through it, to the end of the program. Nothing else
+// uses COM, so a start never waits for it.
+class ComApartment {
+ public:
+  ComApartment() : initialised_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
+  ComApartment(const ComApartment&) = delete;
+  ComApartment& operator=(const ComApartment&) = delete;
+  ~ComApartment() {
+    if (initialised_) CoUninitialize();
+  }
+
+ private:
+  bool initialised_;
+};
+
+void JoinComApartment() { static const ComApartment apartment; }
+
 // A sizing border, held to one size by the tracking limits: the frame the
 // form's outer size was drawn with.
 constexpr DWORD Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_THICKFRAME;
@@ -209,6 +227,7 @@ LRESULT Win32FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_GETOBJECT:
       if (static_cast<LONG>(lParam) != static_cast<LONG>(OBJID_CLIENT)) break;
       if (accessible_ == nullptr) accessible_ = new AccessibleClient(form_, window_, scale_);
+      JoinComApartment();
       return LresultFromObject(IID_IAccessible, wParam, accessible_);
     case WM_ACCESSIBLEPRESS:
       // A modal box disables its owner: the window takes no click then, nor a press.

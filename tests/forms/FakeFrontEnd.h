@@ -42,10 +42,10 @@ class FakeHost final : public forms::TFormHost {
   std::vector<std::string>& announced_;
 };
 
-// Where each read of a file began and ended: [from, to).
+// Where each read of a file began and ended: [from, to), empty for a read at the end.
 using Reads = std::vector<std::pair<std::size_t, std::size_t>>;
 
-// A file in memory that writes down each of its reads.
+// A file in memory that writes down each of its reads, as a system call each.
 class CountingFile final : public forms::TPictureFile {
  public:
   CountingFile(std::span<const std::uint8_t> bytes, std::size_t length, Reads& reads)
@@ -54,7 +54,7 @@ class CountingFile final : public forms::TPictureFile {
   std::uint64_t Size() const override { return file_.Size(); }
   std::size_t Read(std::span<std::uint8_t> into) override {
     const std::size_t got = file_.Read(into);
-    if (got > 0) reads_.emplace_back(at_, at_ + got);
+    reads_.emplace_back(at_, at_ + got);
     at_ += got;
     return got;
   }

@@ -3,8 +3,8 @@
 // reads its pictures again at every event, and most come back as they were.
 // A file it loads shows as the whole file decodes, though plain 24-bit pixels
 // are converted as they are read; each load reads every byte of the file
-// once, in order, and no more than the headers of a file they refuse; a file
-// it cannot load leaves the picture it had.
+// once, in order (a small file in one call), and no more than the headers of
+// a large file they refuse; a file it cannot load leaves the picture it had.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -158,6 +158,21 @@ TEST_P(LoadTest, ShowsThePixelsTheWholeFileDecodesTo) {
 
 INSTANTIATE_TEST_SUITE_P(Files, LoadTest, ::testing::ValuesIn(Loads),
                          [](const auto& row) { return std::string(row.param.name); });
+
+// A file of 64 KiB or less, as every portrait is, costs one call: all of it
+// in one read, and no read to find its end.
+TEST(LoadReads, AFileOfUpTo64KiBIsReadInOneCall) {
+  for (const Load& c : Loads) {
+    if (c.file.size() > 64 * 1024) continue;
+    FakeApplication application;
+    ImagesForm* form = nullptr;
+    application.CreateForm(form);
+    application.files[FeyFile] = c.file;
+
+    form->plain.LoadFromFile(FeyFile);
+    EXPECT_EQ(application.reads, (Reads{{0, c.file.size()}})) << c.name;
+  }
+}
 
 struct RefusedLoad {
   const char* name;
