@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "forms/Control.h"
+#include "forms/win32/ComLibraries.h"
 #include "forms/win32/WideText.h"
 
 namespace forms::win32 {
@@ -17,20 +18,19 @@ HRESULT StringOut(std::string_view text, BSTR* out) {
   if (out == nullptr) return E_INVALIDARG;
   *out = nullptr;
   if (text.empty()) return S_FALSE;
-  const std::wstring wide = Widen(text);
-  *out = SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));
+  *out = NewBstr(Widen(text));
   return *out == nullptr ? E_OUTOFMEMORY : S_OK;
 }
 
 HRESULT NothingOut(VARIANT* out) {
   if (out == nullptr) return E_INVALIDARG;
-  VariantInit(out);
+  *out = VARIANT{};  // VT_EMPTY
   return S_FALSE;
 }
 
 HRESULT NumberOut(LONG number, VARIANT* out) {
   if (out == nullptr) return E_INVALIDARG;
-  VariantInit(out);
+  *out = VARIANT{};
   out->vt = VT_I4;
   out->lVal = number;
   return S_OK;
@@ -115,8 +115,7 @@ HRESULT AccessibleClient::get_accParent(IDispatch** parent) {
   if (parent == nullptr) return E_INVALIDARG;
   *parent = nullptr;
   if (form_ == nullptr) return RPC_E_DISCONNECTED;
-  return AccessibleObjectFromWindow(window_, static_cast<DWORD>(OBJID_WINDOW), IID_IDispatch,
-                                    reinterpret_cast<void**>(parent));
+  return FrameObject(window_, parent);
 }
 
 HRESULT AccessibleClient::get_accChildCount(LONG* count) {
@@ -208,7 +207,7 @@ HRESULT AccessibleClient::get_accDefaultAction(VARIANT child, BSTR* action) {
   if (action == nullptr) return E_INVALIDARG;
   *action = nullptr;
   if (control == nullptr || !control->OnClick) return S_FALSE;
-  *action = SysAllocString(PressAction);
+  *action = NewBstr(PressAction);
   return *action == nullptr ? E_OUTOFMEMORY : S_OK;
 }
 

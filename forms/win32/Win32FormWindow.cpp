@@ -8,6 +8,7 @@
 
 #include "forms/Application.h"
 #include "forms/ScreenPlacement.h"
+#include "forms/win32/ComLibraries.h"
 #include "forms/win32/MonitorDpi.h"
 #include "forms/win32/WideText.h"
 #include "forms/win32/Win32Canvas.h"
@@ -15,24 +16,6 @@
 namespace forms::win32 {
 
 namespace {
-
-// COM on this thread from the first request of an assistive tool, which gets
-// the window's object through it, to the end of the program. Nothing else
-// uses COM, so a start never waits for it.
-class ComApartment {
- public:
-  ComApartment() : initialised_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
-  ComApartment(const ComApartment&) = delete;
-  ComApartment& operator=(const ComApartment&) = delete;
-  ~ComApartment() {
-    if (initialised_) CoUninitialize();
-  }
-
- private:
-  bool initialised_;
-};
-
-void JoinComApartment() { static const ComApartment apartment; }
 
 // A sizing border, held to one size by the tracking limits: the frame the
 // form's outer size was drawn with.
@@ -227,8 +210,9 @@ LRESULT Win32FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_GETOBJECT:
       if (static_cast<LONG>(lParam) != static_cast<LONG>(OBJID_CLIENT)) break;
       if (accessible_ == nullptr) accessible_ = new AccessibleClient(form_, window_, scale_);
+      // COM from an assistive tool's first request on: nothing else uses it.
       JoinComApartment();
-      return LresultFromObject(IID_IAccessible, wParam, accessible_);
+      return ResultForTool(wParam, accessible_);
     case WM_ACCESSIBLEPRESS:
       // A modal box disables its owner: the window takes no click then, nor a press.
       if (IsWindowEnabled(window_) && accessible_ != nullptr) {

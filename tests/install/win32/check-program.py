@@ -67,6 +67,12 @@ def main(exe, source_dir):
     imports = {entry.dll.decode().lower() for entry in pe.DIRECTORY_ENTRY_IMPORT}
     expect(not any(name.startswith(("libstdc++", "libgcc", "libwinpthread")) for name in imports),
            f"needs no DLL of the compiler's ({sorted(imports)})")
+    # Only assistive tools use these; a start must not wait for them to load.
+    delayed = {entry.dll.decode().lower()
+               for entry in getattr(pe, "DIRECTORY_ENTRY_DELAY_IMPORT", [])}
+    com = {"ole32.dll", "oleaut32.dll", "oleacc.dll", "combase.dll"}
+    expect(not (imports | delayed) & com,
+           f"imports no COM or MSAA library ({sorted((imports | delayed) & com)})")
     characteristics = pe.OPTIONAL_HEADER.DllCharacteristics
     for flag, what in (("IMAGE_DLLCHARACTERISTICS_NX_COMPAT", "data execution prevention"),
                        ("IMAGE_DLLCHARACTERISTICS_DYNAMIC_BASE", "address space randomisation")):

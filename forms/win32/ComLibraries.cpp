@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: MIT
+#include "forms/win32/ComLibraries.h"
+
+namespace forms::win32 {
+
+namespace {
+
+// `name` in the system DLL `library`, of the type its declaration gives,
+// which names it only in decltype: naming it otherwise would import it. The
+// DLL is loaded from the system folder alone and never unloaded. Null where
+// either is missing.
+template <typename Function>
+Function* Found(const wchar_t* library, const char* name) {
+  const HMODULE module = LoadLibraryExW(library, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+  // A cast between function types: the only way to use what GetProcAddress finds.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wcast-function-type"
+  return module == nullptr ? nullptr : reinterpret_cast<Function*>(GetProcAddress(module, name));
+#pragma GCC diagnostic pop
+}
+
+class ComApartment {
+ public:
+  ComApartment() {
+    static const auto initialize = Found<decltype(CoInitializeEx)>(L"ole32.dll", "CoInitializeEx");
+    initialised_ =
+        initialize != nullptr && SUCCEEDED(initialize(nullptr, COINIT_APARTMENTTHREADED));
+  }
+  ComApartment(const ComApartment&) = delete;
+  ComApartment& operator=(const ComApartment&) = delete;
+  ~ComApartment() {
+    static const auto uninitialize =
+        Found<decltype(CoUninitialize)>(L"ole32.dll", "CoUninitialize");
+    if (initialised_ && uninitialize != nullptr) uninitialize();
+  }
+
+ private:
+  bool initialised_ = false;
+};
+
+}  // namespace
+
+void JoinComApartment() { static const ComApartment apartment; }
+
+BSTR NewBstr(std::wstring_view text) {
+  static const auto allocate =
+      Found<decltype(SysAllocStringLen)>(L"oleaut32.dll", "SysAllocStringLen");
+  return allocate == nullptr ? nullptr : allocate(text.data(), static_cast<UINT>(text.size()));
+}
+
+LRESULT ResultForTool(WPARAM wParam, IAccessible* object) {
+  static const auto result = Found<decltype(LresultFromObject)>(L"oleacc.dll", "LresultFromObject");
+  return result == nullptr ? 0 : result(IID_IAccessible, wParam, object);
+}
+
+HRESULT FrameObject(HWND window, IDispatch** frame) {
+  static const auto fromWindow =
+      Found<decltype(AccessibleObjectFromWindow)>(L"oleacc.dll", "AccessibleObjectFromWindow");
+  if (fromWindow == nullptr) return HRESULT_FROM_WIN32(ERROR_PROC_NOT_FOUND);
+  return fromWindow(window, static_cast<DWORD>(OBJID_WINDOW), IID_IDispatch,
+                    reinterpret_cast<void**>(frame));
+}
+
+}  // namespace forms::win32
