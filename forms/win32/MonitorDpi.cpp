@@ -21,6 +21,12 @@ int DpiOfWindow(HWND window) {
   if (forWindow != nullptr) {
     if (const UINT dpi = forWindow(window); dpi != 0) return static_cast<int>(dpi);
   }
+  return SystemDpi();
+}
+
+int SystemDpi() {
+  static const auto forSystem = FromUser32<UINT(WINAPI*)()>("GetDpiForSystem");
+  if (forSystem != nullptr) return static_cast<int>(forSystem());
   const HDC screen = GetDC(nullptr);
   const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
   ReleaseDC(nullptr, screen);

@@ -11,6 +11,9 @@ namespace forms::win32 {
 // The DPI of the monitor the window is on.
 int DpiOfWindow(HWND window);
 
+// The DPI of the primary monitor when the program started.
+int SystemDpi();
+
 // The outer size of a window of that style around a client area of `client`
 // device pixels, with the frame drawn for `dpi`.
 Size OuterOfClient(Size client, DWORD style, DWORD exStyle, int dpi);

@@ -67,17 +67,25 @@ Size ClientInForm(const TForm& form) {
 
 }  // namespace
 
+// Laid out first for the system's DPI, which nearly every monitor has: the
+// window is then made in its place at its size, and its icons are set while
+// it is made (WM_NCCREATE), before the system shows it anywhere. On a monitor
+// of another DPI it is laid out again for that one.
 Win32FormWindow::Win32FormWindow(TForm& form) : form_(form), formClient_(ClientInForm(form)) {
-  // The icon before the window, which a failure here would leave behind.
-  if (!form.Icon.empty()) BuiltInIcon(form.Icon, GetSystemMetrics(SM_CXICON));
-  // Made where the form asks, to learn that monitor's DPI; then laid out for it.
+  const int dpi = SystemDpi();
+  // Before the window, which a failure here would leave behind.
+  LayOut(dpi);
+  const Size outer = OuterSizeAt(dpi, dpi);
+  const Point at = PlacedOnScreen(scale_.ToDevice(form.Position), outer);
   const HWND made = CreateWindowExW(
-      ExStyle, RegisteredClass(&WindowProc), Widen(form.Caption).c_str(), Style, form.Position.x,
-      form.Position.y, 0, 0, nullptr, nullptr, GetModuleHandleW(nullptr), this);
+      ExStyle, RegisteredClass(&WindowProc), Widen(form.Caption).c_str(), Style, at.x, at.y,
+      outer.width, outer.height, nullptr, nullptr, GetModuleHandleW(nullptr), this);
   if (made == nullptr) throw std::runtime_error("Cannot create a window");
   try {
-    const int dpi = DpiOfWindow(window_);
-    UseDpi(dpi, PlacedOnScreen(DpiScale(dpi).ToDevice(form.Position), OuterSizeAt(dpi, dpi)));
+    if (const int shown = DpiOfWindow(window_); shown != dpi) {
+      UseDpi(shown,
+             PlacedOnScreen(DpiScale(shown).ToDevice(form.Position), OuterSizeAt(shown, shown)));
+    }
   } catch (...) {
     DestroyWindow(window_);
     throw;
@@ -88,14 +96,24 @@ Win32FormWindow::~Win32FormWindow() {
   if (window_ != nullptr) DestroyWindow(window_);
 }
 
-// The whole window at another DPI: a new buffer of the new size, the frame
-// around it, the icons drawn for it, and everything painted again.
-void Win32FormWindow::UseDpi(int dpi, Point at) {
+// What the window needs at `dpi`: a buffer of the client's size there and the
+// icons drawn for it. Nothing changes when one of them cannot be had.
+void Win32FormWindow::LayOut(int dpi) {
   const DpiScale scale(dpi);
+  const Icons icons = form_.Icon.empty()
+                          ? Icons{}
+                          : Icons{BuiltInIcon(form_.Icon, SystemMetricForDpi(SM_CXICON, dpi)),
+                                  BuiltInIcon(form_.Icon, SystemMetricForDpi(SM_CXSMICON, dpi))};
   const Size client = scale.ToDevice(formClient_);
-  auto buffer = std::make_unique<DibSection>(client.width, client.height);
+  buffer_ = std::make_unique<DibSection>(client.width, client.height);
   scale_ = scale;
-  buffer_ = std::move(buffer);
+  icons_ = icons;
+}
+
+// The whole window at another DPI: laid out for it, the frame around it, and
+// everything painted again.
+void Win32FormWindow::UseDpi(int dpi, Point at) {
+  LayOut(dpi);
   const Size outer = OuterSizeAt(dpi, DpiOfWindow(window_));
   SetWindowPos(window_, nullptr, at.x, at.y, outer.width, outer.height,
                SWP_NOZORDER | SWP_NOACTIVATE);
@@ -108,12 +126,9 @@ Size Win32FormWindow::OuterSizeAt(int clientDpi, int frameDpi) const {
 }
 
 void Win32FormWindow::SetIcons() const {
-  if (form_.Icon.empty()) return;
-  const int dpi = scale_.Dpi();
-  const HICON big = BuiltInIcon(form_.Icon, SystemMetricForDpi(SM_CXICON, dpi));
-  const HICON small = BuiltInIcon(form_.Icon, SystemMetricForDpi(SM_CXSMICON, dpi));
-  SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
-  SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
+  if (icons_.big == nullptr) return;
+  SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icons_.big));
+  SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icons_.small));
 }
 
 void Win32FormWindow::Invalidate(const Rect& area) {
@@ -160,6 +175,7 @@ LRESULT CALLBACK Win32FormWindow::WindowProc(HWND window, UINT message, WPARAM w
         static_cast<Win32FormWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
     self->window_ = window;
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    self->SetIcons();
   }
   auto* self = reinterpret_cast<Win32FormWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   if (self == nullptr) return DefWindowProcW(window, message, wParam, lParam);

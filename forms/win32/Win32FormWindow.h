@@ -33,7 +33,9 @@ class Win32FormWindow final : public TFormHost {
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
-  // Lays the window out for a monitor of `dpi`, its outer corner at `at`.
+  // Makes what the window needs at `dpi`: the buffer and the icons.
+  void LayOut(int dpi);
+  // Moves the window to a monitor of `dpi`, its outer corner at `at`.
   void UseDpi(int dpi, Point at);
   // The outer size around the client laid out for `clientDpi`, in the frame
   // the window has, which Windows draws for `frameDpi`.
@@ -45,6 +47,10 @@ class Win32FormWindow final : public TFormHost {
   Size formClient_;  // the client area in form pixels
   DpiScale scale_{DpiScale::FormDpi};
   std::unique_ptr<DibSection> buffer_;  // the client area as last painted
+  struct Icons {
+    HICON big = nullptr;
+    HICON small = nullptr;  // shared with the program's module: never destroyed
+  } icons_;
   mutable FontCache fonts_;
   HWND window_ = nullptr;
   // Made when a tool first asks for it; COM counts its references.
