@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The least a Win32 program does to show a window like ours: a window of the
 // same outer size and style that fills itself black, shown and painted as the
-// program's is, stopping after that first frame (FirstFrame.h).
+// program's is, stopping after that first frame (FirstFrame.h) and closing its
+// window as the program does. A window left to the system at exit is torn
+// down while the next program starts, which would slow whichever runs next.
 #include "bench/win32/FirstFrame.h"
 
 namespace {
@@ -37,5 +39,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
+  DestroyWindow(window);
   return 0;
 }
