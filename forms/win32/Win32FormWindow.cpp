@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 
 #include "forms/Application.h"
 #include "forms/ScreenPlacement.h"
@@ -25,17 +26,21 @@ constexpr wchar_t ClassName[] = L"TVandrelForm";
 
 Point ToPoint(LPARAM lParam) { return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
 
-const wchar_t* RegisteredClass(WNDPROC procedure) {
-  static const ATOM atom = [procedure] {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = procedure;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.lpszClassName = ClassName;
-    return RegisterClassExW(&windowClass);
-  }();
-  return atom != 0 ? ClassName : nullptr;
+// A class for each icon: a window starts with its class's icons, which the
+// system then draws for it once, as it makes the window. Registered again, a
+// class stays as it was; one that cannot be registered makes no window.
+std::wstring RegisteredClass(WNDPROC procedure, const std::string& icon, HICON big, HICON small) {
+  const std::wstring name = icon.empty() ? ClassName : ClassName + (L" " + Widen(icon));
+  WNDCLASSEXW windowClass{};
+  windowClass.cbSize = sizeof windowClass;
+  windowClass.lpfnWndProc = procedure;
+  windowClass.hInstance = GetModuleHandleW(nullptr);
+  windowClass.hIcon = big;
+  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.lpszClassName = name.c_str();
+  windowClass.hIconSm = small;
+  RegisterClassExW(&windowClass);
+  return name;
 }
 
 // Where the form asks, unless part of the frame would then lie off the work
@@ -68,18 +73,18 @@ Size ClientInForm(const TForm& form) {
 }  // namespace
 
 // Laid out first for the system's DPI, which nearly every monitor has: the
-// window is then made in its place at its size, and its icons are set while
-// it is made (WM_NCCREATE), before the system shows it anywhere. On a monitor
-// of another DPI it is laid out again for that one.
+// window is then made in its place at its size, with its class's icons drawn
+// for that DPI. On a monitor of another DPI it is laid out again for that one.
 Win32FormWindow::Win32FormWindow(TForm& form) : form_(form), formClient_(ClientInForm(form)) {
   const int dpi = SystemDpi();
   // Before the window, which a failure here would leave behind.
   LayOut(dpi);
   const Size outer = OuterSizeAt(dpi, dpi);
   const Point at = PlacedOnScreen(scale_.ToDevice(form.Position), outer);
-  const HWND made = CreateWindowExW(
-      ExStyle, RegisteredClass(&WindowProc), Widen(form.Caption).c_str(), Style, at.x, at.y,
-      outer.width, outer.height, nullptr, nullptr, GetModuleHandleW(nullptr), this);
+  const std::wstring className = RegisteredClass(&WindowProc, form.Icon, icons_.big, icons_.small);
+  const HWND made =
+      CreateWindowExW(ExStyle, className.c_str(), Widen(form.Caption).c_str(), Style, at.x, at.y,
+                      outer.width, outer.height, nullptr, nullptr, GetModuleHandleW(nullptr), this);
   if (made == nullptr) throw std::runtime_error("Cannot create a window");
   try {
     if (const int shown = DpiOfWindow(window_); shown != dpi) {
@@ -175,7 +180,6 @@ LRESULT CALLBACK Win32FormWindow::WindowProc(HWND window, UINT message, WPARAM w
         static_cast<Win32FormWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
     self->window_ = window;
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-    self->SetIcons();
   }
   auto* self = reinterpret_cast<Win32FormWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   if (self == nullptr) return DefWindowProcW(window, message, wParam, lParam);

@@ -31,6 +31,7 @@ PATIENCE = 60  # seconds an expected change may take to show under a busy Wine
 
 CALM_SPOT = (280, 330)  # background only: no control answers the pointer there
 BLACK = (0, 0, 0)  # the form's colour, COLOR_WINDOWTEXT, under Wine
+ICON_KEY = (255, 0, 255)  # what the icon's art leaves out, its mask
 
 
 def spot_of(name, graph):
@@ -140,7 +141,33 @@ def check_zip(zip_path, source_dir, root):
     return os.path.join(root, "Vandrel")
 
 
-def choosing_a_pair(desktop, folder):
+def icon_images(desktop, window):
+    """{(width, height): ARGB pixels} of the icons Wine gave the X window."""
+    text = desktop.session.run("xprop", "-id", str(window), "-notype", "32c", "_NET_WM_ICON",
+                               check=False)
+    values = [int(value) & 0xFFFFFFFF for value in text.partition("=")[2].split(",")
+              if value.strip()]
+    images = {}
+    while len(values) >= 2:
+        width, height = values[:2]
+        images[(width, height)] = values[2:2 + width * height]
+        values = values[2 + width * height:]
+    return images
+
+
+def check_icon(desktop, window, source_dir):
+    images = icon_images(desktop, window)
+    for side in (16, 32):
+        art = Bitmap(os.path.join(source_dir, "app", "icons", f"vandrel-{side}.bmp"))
+        expected = [0 if art.at(x, y) == ICON_KEY else
+                    0xFF000000 | art.at(x, y)[0] << 16 | art.at(x, y)[1] << 8 | art.at(x, y)[2]
+                    for y in range(side) for x in range(side)]
+        require(images.get((side, side)) == expected,
+                f"the window's {side} x {side} icon is the program's ({sorted(images)})")
+    ok("the window shows the program's icon, 16 x 16 and 32 x 32")
+
+
+def choosing_a_pair(desktop, folder, source_dir):
     graph = os.path.join(folder, "graph")
     spots = Spots(graph)
 
@@ -168,6 +195,7 @@ def choosing_a_pair(desktop, folder):
     require(left < x < left + 10 and top + 10 < y < top + 40,
             f"the window's outer corner at {FRAME_POSITION}: its client area is at {x}, {y}")
     ok("the main window VANDREL stands at 147, 8 with a client area of 534 x 508")
+    check_icon(desktop, window, source_dir)
     screen = program.wait_until_shown("ten calm portraits", spots.showing())
     ok("every portrait shows its calm picture")
     for name, portrait in PORTRAITS.items():
@@ -312,7 +340,7 @@ def main(zip_path, source_dir):
         ok("the zip holds Vandrel.exe beside graph/, a readme in UTF-8 with a BOM "
            "and the licence, both with CRLF line ends")
         with Desktop(root) as desktop:
-            choosing_a_pair(desktop, folder)
+            choosing_a_pair(desktop, folder, source_dir)
             shutil.copytree(folder, os.path.join(root, "dragging"))
             dragging(desktop, os.path.join(root, "dragging"))
             shutil.copytree(folder, os.path.join(root, "another"))
