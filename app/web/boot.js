@@ -73,23 +73,24 @@
     counter.textContent = Kilobytes(received) + ' / ' + Kilobytes(total) + ' КБ · KB';
   }
 
-  // The file's bytes as they arrive, counted on the bar; gzip of ours is
-  // opened on the way, while the rest still arrives. A server that compressed
-  // a file itself has been undone by the browser already. What was fetched is
-  // kept for the service worker once the window is up.
+  // The file as `take` makes it of its bytes, which it reads as they arrive,
+  // counted on the bar. What was fetched is kept for the service worker once
+  // the window is up.
   var fetched = [];
-  function Fetch(name) {
+  function Fetch(name, take) {
     var url = new URL(loads[name].url, location.href).href;
     return fetch(url).then(function(response) {
       if (!response.ok) throw new Error(name + ': ' + response.status);
       fetched.push([url, response.clone()]);
-      return Opened(response.body);
+      return Opened(response.body).then(take);
     }).catch(function(error) {
       SayFailed(name);
       throw error;
     });
   }
 
+  // The bytes, gzip of ours opened on the way; a server that compressed a file
+  // itself has been undone by the browser already.
   function Opened(body) {
     var reader = body.getReader(), head = [], known = 0;
     function Count(step) {
@@ -131,8 +132,9 @@
   }
 
   // Records of name, the name of the picture it is a difference from (or
-  // none), size and bytes; see build_site.py. Each picture is a view of the
-  // unpacked buffer, a difference added onto its own bytes in place.
+  // none), size, and bytes from the next multiple of four; see build_site.py.
+  // Each picture is a view of the unpacked buffer, a difference added onto its
+  // own bytes in place.
   function Unpack(buffer) {
     var view = new DataView(buffer), bytes = new Uint8Array(buffer), at = 4;
     var decoder = new TextDecoder(), pictures = {};
@@ -143,48 +145,41 @@
     }
     for (var count = view.getUint32(0, true); count > 0; --count) {
       var name = Text(), base = Text(), size = view.getUint32(at, true);
-      if (at + 4 + size > bytes.length) throw new Error('graph.data is cut short');
-      var data = bytes.subarray(at + 4, at + 4 + size);
-      at += 4 + size;
-      if (base) {
-        var from = pictures[base];
-        for (var i = 0; i < size; ++i) data[i] += from[i];
-      }
+      at = (at + 7) & ~3;
+      if (at + size > bytes.length) throw new Error('graph.data is cut short');
+      var data = bytes.subarray(at, at + size);
+      at += size;
+      if (base) AddBytes(data, pictures[base]);
       pictures[name] = data;
     }
     return pictures;
   }
 
-  // The WebAssembly compiles as it arrives, the script runs as soon as it is
-  // in, and the program starts once the pictures are in its file system too.
-  var compiled = Fetch('vandrel.wasm').then(function(stream) {
-    var wasm = new Response(stream, {headers: {'Content-Type': 'application/wasm'}});
-    return WebAssembly.compileStreaming(wasm).catch(function(error) {
-      SayFailed('vandrel.wasm');
-      throw error;
-    });
-  });
-  compiled.catch(function() {});  // said already
-
-  var pictures = null, filled = null;
-  function Fill() {
-    Module.FS_createPath('/', 'graph', true, true);
-    Object.keys(pictures).forEach(function(name) {
-      Module.FS_createDataFile('/graph', name, pictures[name], true, false, true);
-    });
+  // to += from, byte by byte modulo 256, four bytes at a time: the low seven
+  // bits of each byte are added with no carry into the next byte, the top bit
+  // by exclusive or. Both start at a multiple of four.
+  function AddBytes(to, from) {
+    var words = to.length >> 2;
+    var to32 = new Uint32Array(to.buffer, to.byteOffset, words);
+    var from32 = new Uint32Array(from.buffer, from.byteOffset, words);
+    for (var i = 0; i < words; ++i) {
+      var a = to32[i], b = from32[i];
+      to32[i] = ((a & 0x7f7f7f7f) + (b & 0x7f7f7f7f)) ^ ((a ^ b) & 0x80808080);
+    }
+    for (i = words * 4; i < to.length; ++i) to[i] += from[i];
   }
 
-  Fetch('graph.data').then(function(stream) {
-    return new Response(stream).arrayBuffer();
-  }).then(function(buffer) {
-    try {
-      pictures = Unpack(buffer);
-    } catch (error) {
-      SayFailed('graph.data');
-      return;
-    }
-    if (filled) filled();
-  }).catch(function() {});
+  // The WebAssembly compiles as it arrives and the script runs as soon as it
+  // is in; the program starts once the pictures are in its file system too.
+  var compiled = Fetch('vandrel.wasm', function(stream) {
+    var wasm = new Response(stream, {headers: {'Content-Type': 'application/wasm'}});
+    return WebAssembly.compileStreaming(wasm);
+  });
+  var script = Fetch('vandrel.js', function(stream) { return new Response(stream).text(); });
+  var pictures = Fetch('graph.data', function(stream) {
+    return new Response(stream).arrayBuffer().then(Unpack);
+  });
+  [compiled, script, pictures].forEach(function(file) { file.catch(function() {}); });  // said
 
   Module.instantiateWasm = function(imports, receive) {
     compiled.then(function(module) {
@@ -195,15 +190,22 @@
     return {};
   };
   Module.preRun = [function() {
-    if (pictures) return Fill();
     Module.addRunDependency('graph');
-    filled = function() {
-      Fill();
+    pictures.then(function(files) {
+      Module.FS_createPath('/', 'graph', true, true);
+      Object.keys(files).forEach(function(name) {
+        Module.FS_createDataFile('/graph', name, files[name], true, false, true);
+      });
       Module.removeRunDependency('graph');
-    };
+    });
   }];
   Module.postRun = [function() {
     boot.remove();
+    // What the window itself does not need waits until it is on the screen.
+    requestAnimationFrame(function() { setTimeout(KeepForOffline); });
+  }];
+
+  function KeepForOffline() {
     Keep();
     if (!('serviceWorker' in navigator)) return;
     // A page the worker already serves asks whether a new build has come.
@@ -211,15 +213,13 @@
     navigator.serviceWorker.register('sw.js').then(function(registration) {
       if (served) return registration.update();
     }).catch(function() {});
-  }];
+  }
 
   // Run as it stands, as a script of the page would be.
-  Fetch('vandrel.js').then(function(stream) {
-    return new Response(stream).text();
-  }).then(function(script) {
+  script.then(function(text) {
     if (failed) return;
     var element = document.createElement('script');
-    element.text = script;
+    element.text = text;
     document.head.appendChild(element);
-  }).catch(function() {});
+  });
 })();
