@@ -27,10 +27,11 @@ def content_hash(data):
 
 def pack_pictures(paths):
     """Every picture as a record: name, the name of the picture it is stored against (or none),
-    size, bytes. A hover or chosen state is stored as its byte-wise difference from the normal
-    state, mostly zeros or one small step, which gzip packs far better than the picture."""
+    size, then its bytes from the next multiple of four. A hover or chosen state is stored as its
+    byte-wise difference from the normal state, mostly zeros or one small step, which gzip packs
+    far better than the picture; aligned, the page adds it back four bytes at a time."""
     pictures = {os.path.basename(path): open(path, "rb").read() for path in paths}
-    records = [struct.pack("<I", len(pictures))]
+    packed_records = struct.pack("<I", len(pictures))
     for name in sorted(pictures):
         data = pictures[name]
         base = re.sub(r"_[23]\.bmp$", "_1.bmp", name)
@@ -38,10 +39,11 @@ def pack_pictures(paths):
             base = ""
         else:
             data = bytes((a - b) & 0xFF for a, b in zip(data, pictures[base]))
-        records.append(struct.pack("<B", len(name)) + name.encode() +
-                       struct.pack("<B", len(base)) + base.encode() +
-                       struct.pack("<I", len(data)) + data)
-    return packed(b"".join(records))
+        packed_records += (struct.pack("<B", len(name)) + name.encode() +
+                           struct.pack("<B", len(base)) + base.encode() +
+                           struct.pack("<I", len(data)))
+        packed_records += bytes(-len(packed_records) % 4) + data
+    return packed(packed_records)
 
 
 def recompressed_png(data):
