@@ -124,13 +124,6 @@
     });
   }
 
-  function Keep() {
-    if (typeof caches === 'undefined') return;
-    caches.open('vandrel').then(function(cache) {
-      fetched.forEach(function(file) { cache.put(file[0], file[1]).catch(function() {}); });
-    }).catch(function() {});
-  }
-
   // Records of name, the name of the picture it is a difference from (or
   // none), size, and bytes from the next multiple of four; see build_site.py.
   // Each picture is a view of the unpacked buffer, a difference added onto its
@@ -149,7 +142,11 @@
       if (at + size > bytes.length) throw new Error('graph.data is cut short');
       var data = bytes.subarray(at, at + size);
       at += size;
-      if (base) AddBytes(data, pictures[base]);
+      if (base) {
+        var from = pictures[base];
+        if (!from || from.length !== size) throw new Error(name + ' has no ' + base);
+        AddBytes(data, from);
+      }
       pictures[name] = data;
     }
     return pictures;
@@ -205,8 +202,13 @@
     requestAnimationFrame(function() { setTimeout(KeepForOffline); });
   }];
 
+  // What the page fetched the service worker need not fetch again.
   function KeepForOffline() {
-    Keep();
+    if (typeof caches !== 'undefined') {
+      caches.open('vandrel').then(function(cache) {
+        fetched.forEach(function(file) { cache.put(file[0], file[1]).catch(function() {}); });
+      }).catch(function() {});
+    }
     if (!('serviceWorker' in navigator)) return;
     // A page the worker already serves asks whether a new build has come.
     var served = !!navigator.serviceWorker.controller;

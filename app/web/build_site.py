@@ -80,7 +80,6 @@ def main():
     site["vandrel.js"] = packed(open(args.script, "rb").read())
     site["vandrel.wasm"] = packed(open(args.wasm, "rb").read())
     site["graph.data"] = pack_pictures(args.pictures)
-    site["boot.js"] = source("boot.js")
 
     def versioned(name):
         return f"{name}?{content_hash(site[name])}"
@@ -96,6 +95,10 @@ def main():
              for name in ("vandrel.js", "vandrel.wasm", "graph.data")}
     page = refer(source("index.html").decode())
     page = page.replace("@VANDREL_LOADS@", json.dumps(loads, sort_keys=True))
+    # The start-up script within the page: it starts the fetches with no round trip of its own.
+    boot = source("boot.js").decode()
+    assert "</script" not in boot.lower()
+    page = page.replace("@VANDREL_BOOT@", boot)
     site["index.html"] = page.encode()
     kept = sorted(versioned(name) if name != "index.html" else name for name in site)
     worker = source("sw.js").decode().replace("@VANDREL_FILES@", json.dumps(kept, indent=2))
