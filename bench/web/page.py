@@ -82,7 +82,7 @@ def main():
         browser.send("Page.addScriptToEvaluateOnNewDocument", source=MARK_FIRST_FRAME)
         hover_round(browser, site.url, 5, 20)  # warms the browser itself
         # Batches of 100: the browser's clock ticks every 0.1 ms.
-        hovers = [hover_round(browser, site.url, 10, 100) for _ in range(5)]
+        hovers = [hover_round(browser, site.url, 10, 100) for _ in range(args.rounds)]
         first_frame(browser, site.url)
         frames = [(first_frame(browser, site.url), first_frame(browser, site.url + "first-frame-floor.html"))
                   for _ in range(args.rounds)]
@@ -93,7 +93,7 @@ def main():
         ratio = statistics.median(pair[0] / pair[1] for pair in pairs)
         print(f"{what}: {page:{unit}} ms, floor {floor:{unit}} ms, {ratio:.2f}x ({about})")
 
-    report("web hover", hovers, ".3f", "5 rounds of 1000 hovers each")
+    report("web hover", hovers, ".3f", f"{args.rounds} rounds of 1000 hovers each")
     report("web first frame", frames, ".0f", f"{args.rounds} loads each, cache off")
 
 
