@@ -24,7 +24,7 @@ function(vandrel_web_site target folder)
     list(APPEND icons ${PROJECT_SOURCE_DIR}/app/icons/${icon})
     list(APPEND outputs ${folder}/${icon})
   endforeach()
-  foreach(name index.html boot.js sw.js manifest.webmanifest vandrel.js vandrel.wasm graph.data)
+  foreach(name index.html sw.js manifest.webmanifest vandrel.js vandrel.wasm graph.data)
     list(APPEND outputs ${folder}/${name})
   endforeach()
   add_custom_command(OUTPUT ${outputs}

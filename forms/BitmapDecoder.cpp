@@ -50,7 +50,7 @@ class PixelRows {
 
  private:
   const BitmapLayout& layout_;
-  std::vector<Pixel> pixels_;
+  TPicture::PixelBuffer pixels_;  // every decoder writes each pixel
 };
 
 // Colours past the end of a short palette show black, but white for the

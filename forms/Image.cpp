@@ -10,10 +10,11 @@ TImage::TImage(TForm& parent, const Rect& bounds, bool transparent)
     : TControl(parent, bounds), transparent_(transparent) {}
 
 void TImage::SetPicture(TPicture picture) {
-  if (transparent_) picture.MakeTransparent();
   // Pictures are read again at every event and most come back as they were:
-  // comparing costs far less than repainting.
-  if (picture == picture_) return;
+  // comparing costs far less than repainting, and only a changed picture
+  // needs keying.
+  if (transparent_ ? picture.EqualOnceTransparent(picture_) : picture == picture_) return;
+  if (transparent_) picture.MakeTransparent();
   picture_ = std::move(picture);
   Invalidate();
 }

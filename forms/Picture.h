@@ -7,6 +7,8 @@
 #include <span>
 #include <vector>
 
+#include "forms/UninitializedAllocator.h"
+
 namespace forms {
 
 class TPicture {
@@ -14,9 +16,11 @@ class TPicture {
   // Pixels are 0xAARRGGBB with premultiplied alpha, rows top-down.
   using Pixel = std::uint32_t;
   static constexpr Pixel Opaque = 0xFF000000;
+  // Made at its full size before the decoder writes every pixel: no zero fill.
+  using PixelBuffer = std::vector<Pixel, UninitializedAllocator<Pixel>>;
 
   TPicture() = default;
-  TPicture(int width, int height, std::vector<Pixel> pixels, bool monochrome = false);
+  TPicture(int width, int height, PixelBuffer pixels, bool monochrome = false);
 
   int Width() const { return width_; }
   int Height() const { return height_; }
@@ -28,6 +32,9 @@ class TPicture {
   Pixel TransparentColor() const;
   // Makes every pixel of the transparent colour fully transparent.
   void MakeTransparent();
+  // Whether MakeTransparent would make this picture equal to `keyed`; this
+  // one is left as it is.
+  bool EqualOnceTransparent(const TPicture& keyed) const;
 
   bool operator==(const TPicture&) const = default;
 
@@ -35,7 +42,7 @@ class TPicture {
   int width_ = 0;
   int height_ = 0;
   bool monochrome_ = false;
-  std::vector<Pixel> pixels_;
+  PixelBuffer pixels_;
 };
 
 }  // namespace forms

@@ -73,46 +73,61 @@
     counter.textContent = Kilobytes(received) + ' / ' + Kilobytes(total) + ' КБ · KB';
   }
 
-  // The file's bytes as they arrive; a server that compressed them itself has
-  // already been undone by the browser, and only gzip of ours is opened here.
-  function Fetch(name) {
+  // The file as `take` makes it of its bytes, which it reads as they arrive,
+  // counted on the bar. What was fetched is kept for the service worker once
+  // the window is up.
+  var fetched = [];
+  function Fetch(name, take) {
     var url = new URL(loads[name].url, location.href).href;
     return fetch(url).then(function(response) {
       if (!response.ok) throw new Error(name + ': ' + response.status);
-      var reader = response.body.getReader(), chunks = [];
-      function Read() {
-        return reader.read().then(function(step) {
-          if (step.done) return new Blob(chunks);
-          chunks.push(step.value);
-          Progress(step.value.length);
-          return Read();
-        });
-      }
-      return Read();
-    }).then(function(blob) {
-      Keep(url, blob);
-      return blob.slice(0, 2).arrayBuffer().then(function(magic) {
-        var bytes = new Uint8Array(magic);
-        var gzip = bytes[0] === 0x1f && bytes[1] === 0x8b;
-        var stream = gzip ? blob.stream().pipeThrough(new DecompressionStream('gzip')) : blob.stream();
-        return new Response(stream).arrayBuffer();
-      });
+      fetched.push([url, response.clone()]);
+      return Opened(response.body).then(take);
     }).catch(function(error) {
       SayFailed(name);
       throw error;
     });
   }
 
-  // What the page fetched the service worker need not fetch again.
-  function Keep(url, blob) {
-    if (typeof caches === 'undefined') return;
-    caches.open('vandrel').then(function(cache) {
-      return cache.put(url, new Response(blob));
-    }).catch(function() {});
+  // The bytes, gzip of ours opened on the way; a server that compressed a file
+  // itself has been undone by the browser already.
+  function Opened(body) {
+    var reader = body.getReader(), head = [], known = 0;
+    function Count(step) {
+      if (!step.done) Progress(step.value.length);
+      return step;
+    }
+    // The first two bytes say whether it is gzip.
+    function ReadHead() {
+      return reader.read().then(Count).then(function(step) {
+        if (step.done) return;
+        head.push(step.value);
+        known += step.value.length;
+        if (known < 2) return ReadHead();
+      });
+    }
+    return ReadHead().then(function() {
+      var stream = new ReadableStream({
+        pull: function(controller) {
+          if (head.length) return controller.enqueue(head.shift());
+          return reader.read().then(Count).then(function(step) {
+            if (step.done) return controller.close();
+            controller.enqueue(step.value);
+          });
+        },
+        cancel: function(reason) { return reader.cancel(reason); }
+      });
+      var first = [];
+      head.forEach(function(chunk) { first.push.apply(first, chunk.subarray(0, 2)); });
+      var gzip = first[0] === 0x1f && first[1] === 0x8b;
+      return gzip ? stream.pipeThrough(new DecompressionStream('gzip')) : stream;
+    });
   }
 
   // Records of name, the name of the picture it is a difference from (or
-  // none), size and bytes; see build_site.py.
+  // none), size, and bytes from the next multiple of four; see build_site.py.
+  // Each picture is a view of the unpacked buffer, a difference added onto its
+  // own bytes in place.
   function Unpack(buffer) {
     var view = new DataView(buffer), bytes = new Uint8Array(buffer), at = 4;
     var decoder = new TextDecoder(), pictures = {};
@@ -123,66 +138,90 @@
     }
     for (var count = view.getUint32(0, true); count > 0; --count) {
       var name = Text(), base = Text(), size = view.getUint32(at, true);
-      var data = bytes.slice(at + 4, at + 4 + size);
-      at += 4 + size;
+      at = (at + 7) & ~3;
+      if (at + size > bytes.length) throw new Error('graph.data is cut short');
+      var data = bytes.subarray(at, at + size);
+      at += size;
       if (base) {
         var from = pictures[base];
-        for (var i = 0; i < size; ++i) data[i] = (data[i] + from[i]) & 0xff;
+        if (!from || from.length !== size) throw new Error(name + ' has no ' + base);
+        AddBytes(data, from);
       }
       pictures[name] = data;
     }
     return pictures;
   }
 
-  // The WebAssembly compiles while the rest still arrives.
-  var compiled = Fetch('vandrel.wasm').then(function(bytes) {
-    return WebAssembly.compile(bytes).catch(function(error) {
-      SayFailed('vandrel.wasm');
-      throw error;
-    });
-  });
-  compiled.catch(function() {});  // said already
-
-  function Start(script, pictures) {
-    Module.instantiateWasm = function(imports, receive) {
-      compiled.then(function(module) {
-        return WebAssembly.instantiate(module, imports).then(function(instance) {
-          receive(instance, module);
-        });
-      }).catch(function() { SayFailed('vandrel.wasm'); });
-      return {};
-    };
-    Module.preRun = [function() {
-      Module.FS_createPath('/', 'graph', true, true);
-      Object.keys(pictures).forEach(function(name) {
-        Module.FS_createDataFile('/graph', name, pictures[name], true, false, true);
-      });
-    }];
-    Module.postRun = [function() {
-      boot.remove();
-      if (!('serviceWorker' in navigator)) return;
-      // A page the worker already serves asks whether a new build has come.
-      var served = !!navigator.serviceWorker.controller;
-      navigator.serviceWorker.register('sw.js').then(function(registration) {
-        if (served) return registration.update();
-      }).catch(function() {});
-    }];
-    var element = document.createElement('script');
-    element.src = URL.createObjectURL(new Blob([script], {type: 'text/javascript'}));
-    element.onerror = function() { SayFailed('vandrel.js'); };
-    document.body.appendChild(element);
+  // to += from, byte by byte modulo 256, four bytes at a time: the low seven
+  // bits of each byte are added with no carry into the next byte, the top bit
+  // by exclusive or. Both start at a multiple of four.
+  function AddBytes(to, from) {
+    var words = to.length >> 2;
+    var to32 = new Uint32Array(to.buffer, to.byteOffset, words);
+    var from32 = new Uint32Array(from.buffer, from.byteOffset, words);
+    for (var i = 0; i < words; ++i) {
+      var a = to32[i], b = from32[i];
+      to32[i] = ((a & 0x7f7f7f7f) + (b & 0x7f7f7f7f)) ^ ((a ^ b) & 0x80808080);
+    }
+    for (i = words * 4; i < to.length; ++i) to[i] += from[i];
   }
 
-  Promise.all([Fetch('vandrel.js'), Fetch('graph.data')])
-      .then(function(files) {
-        var pictures;
-        try {
-          pictures = Unpack(files[1]);
-        } catch (error) {
-          SayFailed('graph.data');
-          return;
-        }
-        Start(files[0], pictures);
-      })
-      .catch(function() {});
+  // The WebAssembly compiles as it arrives and the script runs as soon as it
+  // is in; the program starts once the pictures are in its file system too.
+  var compiled = Fetch('vandrel.wasm', function(stream) {
+    var wasm = new Response(stream, {headers: {'Content-Type': 'application/wasm'}});
+    return WebAssembly.compileStreaming(wasm);
+  });
+  var script = Fetch('vandrel.js', function(stream) { return new Response(stream).text(); });
+  var pictures = Fetch('graph.data', function(stream) {
+    return new Response(stream).arrayBuffer().then(Unpack);
+  });
+  [compiled, script, pictures].forEach(function(file) { file.catch(function() {}); });  // said
+
+  Module.instantiateWasm = function(imports, receive) {
+    compiled.then(function(module) {
+      return WebAssembly.instantiate(module, imports).then(function(instance) {
+        receive(instance, module);
+      });
+    }).catch(function() { SayFailed('vandrel.wasm'); });
+    return {};
+  };
+  Module.preRun = [function() {
+    Module.addRunDependency('graph');
+    pictures.then(function(files) {
+      Module.FS_createPath('/', 'graph', true, true);
+      Object.keys(files).forEach(function(name) {
+        Module.FS_createDataFile('/graph', name, files[name], true, false, true);
+      });
+      Module.removeRunDependency('graph');
+    });
+  }];
+  Module.postRun = [function() {
+    boot.remove();
+    // What the window itself does not need waits until it is on the screen.
+    requestAnimationFrame(function() { setTimeout(KeepForOffline); });
+  }];
+
+  // What the page fetched the service worker need not fetch again.
+  function KeepForOffline() {
+    if (typeof caches !== 'undefined') {
+      caches.open('vandrel').then(function(cache) {
+        fetched.forEach(function(file) { cache.put(file[0], file[1]).catch(function() {}); });
+      }).catch(function() {});
+    }
+    if (!('serviceWorker' in navigator)) return;
+    // A page the worker already serves asks whether a new build has come.
+    var served = !!navigator.serviceWorker.controller;
+    navigator.serviceWorker.register('sw.js').then(function(registration) {
+      if (served) return registration.update();
+    }).catch(function() {});
+  }
+
+  // Run as it stands, as a script of the page would be.
+  script.then(function(text) {
+    if (failed) return;
+    var element = document.createElement('script');
+    element.text = text;
+    document.head.appendChild(element);
+  });
 })();

@@ -27,10 +27,11 @@ def content_hash(data):
 
 def pack_pictures(paths):
     """Every picture as a record: name, the name of the picture it is stored against (or none),
-    size, bytes. A hover or chosen state is stored as its byte-wise difference from the normal
-    state, mostly zeros or one small step, which gzip packs far better than the picture."""
+    size, then its bytes from the next multiple of four. A hover or chosen state is stored as its
+    byte-wise difference from the normal state, mostly zeros or one small step, which gzip packs
+    far better than the picture; aligned, the page adds it back four bytes at a time."""
     pictures = {os.path.basename(path): open(path, "rb").read() for path in paths}
-    records = [struct.pack("<I", len(pictures))]
+    packed_records = struct.pack("<I", len(pictures))
     for name in sorted(pictures):
         data = pictures[name]
         base = re.sub(r"_[23]\.bmp$", "_1.bmp", name)
@@ -38,10 +39,11 @@ def pack_pictures(paths):
             base = ""
         else:
             data = bytes((a - b) & 0xFF for a, b in zip(data, pictures[base]))
-        records.append(struct.pack("<B", len(name)) + name.encode() +
-                       struct.pack("<B", len(base)) + base.encode() +
-                       struct.pack("<I", len(data)) + data)
-    return packed(b"".join(records))
+        packed_records += (struct.pack("<B", len(name)) + name.encode() +
+                           struct.pack("<B", len(base)) + base.encode() +
+                           struct.pack("<I", len(data)))
+        packed_records += bytes(-len(packed_records) % 4) + data
+    return packed(packed_records)
 
 
 def recompressed_png(data):
@@ -78,7 +80,6 @@ def main():
     site["vandrel.js"] = packed(open(args.script, "rb").read())
     site["vandrel.wasm"] = packed(open(args.wasm, "rb").read())
     site["graph.data"] = pack_pictures(args.pictures)
-    site["boot.js"] = source("boot.js")
 
     def versioned(name):
         return f"{name}?{content_hash(site[name])}"
@@ -94,6 +95,10 @@ def main():
              for name in ("vandrel.js", "vandrel.wasm", "graph.data")}
     page = refer(source("index.html").decode())
     page = page.replace("@VANDREL_LOADS@", json.dumps(loads, sort_keys=True))
+    # The start-up script within the page: it starts the fetches with no round trip of its own.
+    boot = source("boot.js").decode()
+    assert "</script" not in boot.lower()
+    page = page.replace("@VANDREL_BOOT@", boot)
     site["index.html"] = page.encode()
     kept = sorted(versioned(name) if name != "index.html" else name for name in site)
     worker = source("sw.js").decode().replace("@VANDREL_FILES@", json.dumps(kept, indent=2))

@@ -1,48 +1,131 @@
 // SPDX-License-Identifier: MIT
 // The least work any hover over a race portrait needs on the page, for
-// bench/web/page.py to time beside the page's own: reading and decoding the
-// five files the hover names as the page does (plain 24-bit pixels are
-// converted as they are read), and putting the two portraits that change (the
-// one left and the one reached) on a canvas, each once.
+// bench/web/page.py to time beside the page's own. It gets the same pointer
+// move on its canvas, reads and decodes the five files the hover names as
+// the page does (plain 24-bit pixels are converted as they are read) and
+// keys them; for the two portraits that change (the one left and the one
+// reached) it fills their rectangles, draws the keyed background and the
+// portraits into its frame in the program's memory, and puts each rectangle
+// on the canvas once, from a view of that memory.
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
-#include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "forms/BitmapLoading.h"
+#include "forms/Geometry.h"
+#include "forms/Picture.h"
 #include "forms/posix/PosixFiles.h"
 #include "window/PictureFiles.h"
 
 namespace {
 
-// The places of Malok and Peleng in the window, which the hovers alternate between.
-constexpr int Places[2][2] = {{73, 150}, {126, 75}};
+using forms::Point;
+using forms::Rect;
+using forms::TPicture;
 
-EM_JS(void, FloorUpload, (const std::uint32_t* pixels, int width, int height, int left, int top), {
-  var rows = new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4);
-  document.querySelector('canvas').getContext('2d').putImageData(new ImageData(rows, width, height),
-                                                                 left, top);
-});
+constexpr int Width = 534;
+constexpr int Height = 508;
+constexpr Point BackgroundAt = {11, 1};
+// The race portraits' rectangles in the window, Malok first.
+constexpr std::array<Rect, 5> Places = {{{73, 150, 84, 73},
+                                         {126, 75, 88, 75},
+                                         {226, 55, 89, 64},
+                                         {326, 75, 89, 75},
+                                         {383, 150, 84, 73}}};
 
-}  // namespace
+TPicture ReadKeyed(const std::string& path) {
+  TPicture picture = forms::ReadBitmap(*forms::posix::OpenRegularFile(path));
+  picture.MakeTransparent();
+  return picture;
+}
 
-extern "C" EMSCRIPTEN_KEEPALIVE void FloorHover(int race) {
-  std::vector<std::uint32_t> converted;
-  for (const PictureChange& change : HoverRace(race).pictures) {
-    const std::unique_ptr<forms::TPictureFile> file =
-        forms::posix::OpenRegularFile(PortraitFile(change.portrait, change.state));
-    const forms::TPicture picture = forms::ReadBitmap(*file);
-    const int index = static_cast<int>(change.portrait);
-    if (index > 1) continue;
-    converted.resize(picture.Pixels().size());
-    for (std::size_t i = 0; i < converted.size(); ++i) {
-      const std::uint32_t pixel = picture.Pixels()[i];
-      converted[i] = (pixel & 0xFF00FF00) | ((pixel & 0xFF) << 16) | ((pixel >> 16) & 0xFF);
+// The part of the picture at `at` within `clip`, red and blue swapped as the
+// canvas keeps its bytes; keyed pixels leave what lies below.
+void Draw(std::vector<std::uint32_t>& frame, Point at, const TPicture& picture, const Rect& clip) {
+  const Rect part = clip.Intersected({at.x, at.y, picture.Width(), picture.Height()});
+  for (int y = part.top; y < part.Bottom(); ++y) {
+    const std::uint32_t* from =
+        picture.Pixels().data() + (y - at.y) * picture.Width() + (part.left - at.x);
+    std::uint32_t* to = frame.data() + y * Width + part.left;
+    for (int x = 0; x < part.width; ++x) {
+      const std::uint32_t pixel = from[x];
+      if (pixel != 0) {
+        to[x] = (pixel & 0xFF00FF00) | ((pixel & 0xFF) << 16) | ((pixel >> 16) & 0xFF);
+      }
     }
-    FloorUpload(converted.data(), picture.Width(), picture.Height(), Places[index][0],
-                Places[index][1]);
   }
 }
 
-int main() { return 0; }
+EM_JS(void, FloorUpload,
+      (const std::uint32_t* rows, int stride, int left, int top, int width, int height), {
+        var pixels = new Uint8ClampedArray(HEAPU8.buffer, rows, stride * height * 4);
+        document.querySelector('canvas').getContext('2d').putImageData(
+            new ImageData(pixels, stride, height), 0, top, left, 0, width, height);
+      });
+
+// The pointer comes as on the page: a listener on the canvas, in its pixels.
+EM_JS(void, FloorListen, (), {
+  var canvas = document.querySelector('canvas');
+  var box = canvas.getBoundingClientRect();
+  canvas.addEventListener(
+      'pointermove',
+      function(event) { Module['_FloorMove'](event.clientX - box.left, event.clientY - box.top); });
+});
+
+struct Floor {
+  TPicture background = ReadKeyed(std::string(BackgroundFile));
+  std::array<PortraitState, 5> states{};
+  std::array<TPicture, 5> pictures;
+  std::vector<std::uint32_t> frame = std::vector<std::uint32_t>(Width * Height);
+
+  Floor() {
+    for (std::size_t k = 0; k < pictures.size(); ++k) {
+      states[k] = PortraitState::Normal;
+      pictures[k] = ReadKeyed(PortraitFile(static_cast<Portrait>(k), states[k]));
+    }
+  }
+
+  void Move(Point at) {
+    const int race = Places[0].Contains(at) ? 1 : 2;
+    std::vector<std::size_t> changed;
+    for (const PictureChange& change : HoverRace(race).pictures) {
+      const auto k = static_cast<std::size_t>(change.portrait);
+      TPicture picture = ReadKeyed(PortraitFile(change.portrait, change.state));
+      if (change.state == states[k]) continue;
+      states[k] = change.state;
+      pictures[k] = std::move(picture);
+      changed.push_back(k);
+    }
+    for (const std::size_t k : changed) {
+      const Rect& area = Places[k];
+      for (int y = area.top; y < area.Bottom(); ++y) {
+        std::fill_n(&frame[static_cast<std::size_t>(y * Width + area.left)], area.width,
+                    0xFF000000);
+      }
+      Draw(frame, BackgroundAt, background, area);
+      for (std::size_t other = 0; other < pictures.size(); ++other) {
+        const Rect& place = Places[other];
+        Draw(frame, {place.left, place.top}, pictures[other], place.Intersected(area));
+      }
+      FloorUpload(frame.data() + area.top * Width, Width, area.left, area.top, area.width,
+                  area.height);
+    }
+  }
+};
+
+std::optional<Floor> shown;
+
+}  // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE void FloorMove(int x, int y) { shown->Move({x, y}); }
+
+int main() {
+  shown.emplace();
+  FloorListen();
+  return 0;
+}

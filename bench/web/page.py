@@ -2,10 +2,12 @@
 # SPDX-License-Identifier: MIT
 """Times the web page in headless Chromium beside its floors, served from the
 folder bench/web/CMakeLists.txt makes (the site and the floor pages):
-- a hover: a pointer move to a race portrait, from the start of the page's
-  handler until the canvas has changed, against hover-floor.html, which reads
-  and decodes the same five files as the page does and puts the same two
-  changed rectangles on its canvas once;
+- a hover: a pointer move to a race portrait, from its dispatch on the canvas
+  until the canvas has changed, against hover-floor.html, which gets the same
+  moves the same way and does what no hover can skip: it reads and decodes
+  the same five files as the page does, keys them, and for the two portraits
+  that change redraws the background under them and draws them, putting each
+  rectangle on its canvas once;
 - the first frame: from navigation until the first frame that shows the
   window, against first-frame-floor.html, which fetches the same files,
   decodes the eleven starting pictures and draws them.
@@ -30,28 +32,20 @@ FIRST_FRAME = """new Promise(done => {
     look(); })"""
 
 # Milliseconds a hover, each sample the mean of a batch (the clock is coarse),
-# the hovers going back and forth between Malok and Peleng.
-PAGE_HOVERS = """(() => {{
-    const canvas = document.querySelector('canvas.vandrel-form');
-    const box = canvas.getBoundingClientRect();
-    const at = (x, y) => ({{clientX: box.left + x + 0.5, clientY: box.top + y + 0.5, pointerId: 1,
-                           pointerType: 'mouse', isPrimary: true, bubbles: true, buttons: 0}});
-    const places = [at(115, 186), at(170, 112)];
-    const samples = [];
-    for (let sample = 0; sample < {samples}; ++sample) {{
-      const events = Array.from({{length: {batch}}}, (_, i) => new PointerEvent('pointermove', places[i % 2]));
-      const start = performance.now();
-      for (const event of events) canvas.dispatchEvent(event);
-      samples.push((performance.now() - start) / {batch});
-    }}
-    return samples; }})()"""
-
-FLOOR_HOVERS = """new Promise(done => {{
+# the hovers going back and forth between Malok and Peleng. Both pages get the
+# same pointer moves on their canvas, timed from their dispatch.
+HOVERS = """new Promise(done => {{
     const run = () => {{
+      const canvas = document.querySelector('{canvas}');
+      const box = canvas.getBoundingClientRect();
+      const at = (x, y) => ({{clientX: box.left + x + 0.5, clientY: box.top + y + 0.5, pointerId: 1,
+                             pointerType: 'mouse', isPrimary: true, bubbles: true, buttons: 0}});
+      const places = [at(115, 186), at(170, 112)];
       const samples = [];
       for (let sample = 0; sample < {samples}; ++sample) {{
+        const events = Array.from({{length: {batch}}}, (_, i) => new PointerEvent('pointermove', places[i % 2]));
         const start = performance.now();
-        for (let i = 0; i < {batch}; ++i) Module._FloorHover(1 + i % 2);
+        for (const event of events) canvas.dispatchEvent(event);
         samples.push((performance.now() - start) / {batch});
       }}
       done(samples);
@@ -63,9 +57,11 @@ FLOOR_HOVERS = """new Promise(done => {{
 def hover_round(browser, url, samples, batch):
     browser.navigate(url + "index.html")
     browser.evaluate(FIRST_FRAME)
-    page = statistics.median(browser.evaluate(PAGE_HOVERS.format(samples=samples, batch=batch)))
+    page = statistics.median(browser.evaluate(
+        HOVERS.format(canvas="canvas.vandrel-form", samples=samples, batch=batch)))
     browser.navigate(url + "hover-floor.html")
-    floor = statistics.median(browser.evaluate(FLOOR_HOVERS.format(samples=samples, batch=batch)))
+    floor = statistics.median(browser.evaluate(
+        HOVERS.format(canvas="canvas", samples=samples, batch=batch)))
     return page, floor
 
 
@@ -85,7 +81,8 @@ def main():
         browser.send("Network.setBypassServiceWorker", bypass=True)
         browser.send("Page.addScriptToEvaluateOnNewDocument", source=MARK_FIRST_FRAME)
         hover_round(browser, site.url, 5, 20)  # warms the browser itself
-        hovers = [hover_round(browser, site.url, 25, 20) for _ in range(5)]
+        # Batches of 100: the browser's clock ticks every 0.1 ms.
+        hovers = [hover_round(browser, site.url, 10, 100) for _ in range(args.rounds)]
         first_frame(browser, site.url)
         frames = [(first_frame(browser, site.url), first_frame(browser, site.url + "first-frame-floor.html"))
                   for _ in range(args.rounds)]
@@ -96,7 +93,7 @@ def main():
         ratio = statistics.median(pair[0] / pair[1] for pair in pairs)
         print(f"{what}: {page:{unit}} ms, floor {floor:{unit}} ms, {ratio:.2f}x ({about})")
 
-    report("web hover", hovers, ".3f", "5 rounds of 500 hovers each")
+    report("web hover", hovers, ".3f", f"{args.rounds} rounds of 1000 hovers each")
     report("web first frame", frames, ".0f", f"{args.rounds} loads each, cache off")
 
 

@@ -47,11 +47,18 @@ void Guarded(Action action) {
 
 MouseButton ToButton(int button) { return button == 0 ? MouseButton::Left : MouseButton::Other; }
 
+// The states the mirror shows: its elements have no word for hot.
+AccessibleStates Mirrored(AccessibleStates states) {
+  states.hot = false;
+  return states;
+}
+
 }  // namespace
 
 WebFormWindow::WebFormWindow(TForm& form)
     : form_(form),
       accessible_(form.AccessibleControls()),
+      described_(accessible_.size()),
       frame_(static_cast<std::size_t>(form.ClientSize.width) *
              static_cast<std::size_t>(form.ClientSize.height)) {
   assert(shown_ == nullptr && "a page shows one form");
@@ -83,9 +90,13 @@ int WebFormWindow::TextWidth(std::string_view text, const TFont& font) const {
   return WebPageTextWidth(std::string(text).c_str(), CssFont(font).c_str());
 }
 
-void WebFormWindow::AccessibleChanged(const TControl& control, AccessibleChange /*change*/) {
+// A hover changes only the hot state of two portraits: nothing to write.
+void WebFormWindow::AccessibleChanged(const TControl& control, AccessibleChange change) {
   const auto found = std::find(accessible_.begin(), accessible_.end(), &control);
-  if (found != accessible_.end()) Describe(static_cast<std::size_t>(found - accessible_.begin()));
+  if (found == accessible_.end()) return;
+  const auto index = static_cast<std::size_t>(found - accessible_.begin());
+  if (change == AccessibleChange::States && Mirrored(control.States()) == described_[index]) return;
+  Describe(index);
 }
 
 void WebFormWindow::Show() {
@@ -125,10 +136,11 @@ void WebFormWindow::Press(int index) const {
   }
 }
 
-void WebFormWindow::Describe(std::size_t index) const {
+void WebFormWindow::Describe(std::size_t index) {
   const TControl& control = *accessible_[index];
   const auto labelledBy = std::find(accessible_.begin(), accessible_.end(), control.LabelledBy());
   const AccessibleStates states = control.States();
+  described_[index] = Mirrored(states);
   // A caption is read within the name of the value it labels, not again on its own.
   const bool namesAnother =
       std::any_of(accessible_.begin(), accessible_.end(),

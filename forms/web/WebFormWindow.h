@@ -35,12 +35,13 @@ class WebFormWindow final : public TFormHost {
   void Press(int index) const;
 
  private:
-  void Describe(std::size_t index) const;
+  void Describe(std::size_t index);
   void Upload(const Rect& area, double scale);
 
   static WebFormWindow* shown_;
   TForm& form_;
   std::vector<const TControl*> accessible_;  // the mirror's controls, by index
+  std::vector<AccessibleStates> described_;  // the states each one's element shows
   std::vector<std::uint32_t> frame_;         // the client area, as WebCanvas composes it
   std::vector<std::uint32_t> device_;        // an area scaled to the canvas's device pixels
   std::vector<Rect> pending_;                // what changed, no two overlapping

@@ -17,7 +17,7 @@ namespace {
 TPicture OpaquePicture(int width, int height, std::span<const std::uint32_t> pixels,
                        bool monochrome) {
   // GDI leaves the fourth byte at zero; every decoded pixel is opaque.
-  std::vector<TPicture::Pixel> opaque(pixels.size());
+  TPicture::PixelBuffer opaque(pixels.size());
   std::transform(pixels.begin(), pixels.end(), opaque.begin(),
                  [](std::uint32_t pixel) { return pixel | TPicture::Opaque; });
   return TPicture(width, height, std::move(opaque), monochrome);

@@ -52,7 +52,8 @@ struct ReplaceCase {
   Pixels after;  // what the control shows then
 };
 
-// Two pixels side by side; in a row of one, the first is the bottom-left one.
+// Two pixels side by side, or two rows of two; the first pixel of the last
+// row is the bottom-left one.
 const ReplaceCase ReplaceCases[] = {
     {"TheSamePixelsAgain", false, {2, 1, {Red, White}}, {2, 1, {Red, White}}, false, {Red, White}},
     {"OnePixelChanged", false, {2, 1, {Red, White}}, {2, 1, {Red, Red}}, true, {Red, Red}},
@@ -65,6 +66,12 @@ const ReplaceCase ReplaceCases[] = {
     // Compared as shown, after keying: another key colour leaves the same picture.
     {"AnotherKeyColourKeyedAway", true, {2, 1, {Key, Red}}, {2, 1, {White, Red}}, false, {0, Red}},
     {"TheKeyColourChanged", true, {2, 1, {Key, Red}}, {2, 1, {Red, Key}}, true, {0, Key}},
+    {"OnlyALaterRowChanged",
+     true,
+     {2, 2, {Red, Red, Key, White}},
+     {2, 2, {Red, Red, Key, Red}},
+     true,
+     {Red, Red, 0, Red}},
 };
 
 void PrintTo(const ReplaceCase& c, std::ostream* out) { *out << c.name; }

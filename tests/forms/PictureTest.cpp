@@ -33,7 +33,8 @@ const KeyCase KeyCases[] = {
 class KeyedTransparencyTest : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(KeyedTransparencyTest, MakeTransparentClearsExactlyTheKeyColor) {
-  TPicture picture(3, 2, GetParam().pixels, GetParam().monochrome);
+  const Pixels& pixels = GetParam().pixels;
+  TPicture picture(3, 2, {pixels.begin(), pixels.end()}, GetParam().monochrome);
   picture.MakeTransparent();
   EXPECT_EQ(Pixels(picture.Pixels().begin(), picture.Pixels().end()), GetParam().keyed);
 }

@@ -40,7 +40,7 @@ std::optional<forms::TPicture> ReadWithQt(std::span<const std::uint8_t> file) {
   const QImage decoded = reader.read();
   if (decoded.isNull()) return std::nullopt;
   const QImage rgb = decoded.convertToFormat(QImage::Format_RGB32);
-  std::vector<forms::TPicture::Pixel> pixels;
+  forms::TPicture::PixelBuffer pixels;
   for (int y = 0; y < rgb.height(); ++y) {
     const auto* line = reinterpret_cast<const forms::TPicture::Pixel*>(rgb.constScanLine(y));
     pixels.insert(pixels.end(), line, line + rgb.width());

@@ -28,9 +28,9 @@ constexpr BuiltIn BuiltIns[] = {
 
 // A picture of k by k + 1 pixels.
 TPicture PictureNumber(int k) {
-  return TPicture(k, k + 1,
-                  std::vector<TPicture::Pixel>(static_cast<std::size_t>(k * (k + 1)),
-                                               TPicture::Opaque | 0x336699u));
+  return TPicture(
+      k, k + 1,
+      TPicture::PixelBuffer(static_cast<std::size_t>(k * (k + 1)), TPicture::Opaque | 0x336699u));
 }
 
 TEST(WindowBuiltIns, EachControlShowsTheBuiltInBitmapOfItsName) {

@@ -5,6 +5,8 @@ visit costs on the wire, and the service worker that opens the page with no
 network and takes a new build at the next visit."""
 
 import argparse
+import base64
+import gzip
 import json
 import os
 import shutil
@@ -62,13 +64,26 @@ def failures(checks, site, browser, sites):
     checks.expect("python3 -m http.server" in text and folder in text and "с диска" in text
                   and "from disk" in text, f"opened from disk it says how to serve {folder}: {text!r}")
 
-    # Each file the page fetches, failing in turn: refused, or answered 404.
-    for name, how in (("vandrel.js", "refused"), ("vandrel.wasm", "404"), ("graph.data", "refused")):
+    # Each file the page fetches, failing in turn: refused, answered 404, cut short (its packed
+    # bytes end halfway, which only unpacking finds), or whole gzip of pictures cut short.
+    for name, how in (("vandrel.js", "refused"), ("vandrel.wasm", "404"), ("graph.data", "refused"),
+                      ("graph.data", "cut short"), ("vandrel.wasm", "cut short"),
+                      ("graph.data", "pictures cut short")):
         browser.send("Fetch.enable", patterns=[{"urlPattern": f"*/{name}?*"}])
         browser.navigate(site.url)
         paused = browser.wait_event("Fetch.requestPaused")["params"]["requestId"]
         if how == "404":
             browser.send("Fetch.fulfillRequest", requestId=paused, responseCode=404, body="")
+        elif how.endswith("cut short"):
+            with open(os.path.join(sites["site"], name), "rb") as file:
+                packed = file.read()
+            if how == "cut short":
+                half = packed[:len(packed) // 2]
+            else:
+                pictures = gzip.decompress(packed)
+                half = gzip.compress(pictures[:len(pictures) // 2])
+            browser.send("Fetch.fulfillRequest", requestId=paused, responseCode=200,
+                         body=base64.b64encode(half).decode())
         else:
             browser.send("Fetch.failRequest", requestId=paused, errorReason="ConnectionRefused")
         role, text = notice(browser)
