@@ -1,17 +1,31 @@
 // SPDX-License-Identifier: MIT
 #include "forms/win32/ComLibraries.h"
 
+#include <string>
+
 namespace forms::win32 {
 
 namespace {
 
+// The system DLL `library`, by its full path in the system folder, so that no
+// file of that name elsewhere is taken for it; never unloaded. By path rather
+// than by LOAD_LIBRARY_SEARCH_SYSTEM32, which a Windows 7 without its loader
+// update refuses.
+HMODULE SystemLibrary(std::wstring_view library) {
+  std::wstring path(MAX_PATH, L'\0');
+  const UINT length = GetSystemDirectoryW(path.data(), MAX_PATH);
+  if (length == 0 || length >= MAX_PATH) return nullptr;
+  path.resize(length);
+  path.append(L"\\").append(library);
+  return LoadLibraryW(path.c_str());
+}
+
 // `name` in the system DLL `library`, of the type its declaration gives,
-// which names it only in decltype: naming it otherwise would import it. The
-// DLL is loaded from the system folder alone and never unloaded. Null where
-// either is missing.
+// which names it only in decltype: naming it otherwise would import it. Null
+// where either is missing.
 template <typename Function>
 Function* Found(const wchar_t* library, const char* name) {
-  const HMODULE module = LoadLibraryExW(library, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+  const HMODULE module = SystemLibrary(library);
   // A cast between function types: the only way to use what GetProcAddress finds.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wcast-function-type"
