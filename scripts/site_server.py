@@ -55,7 +55,7 @@ def page_policy(folder):
 
 class SiteHandler(http.server.BaseHTTPRequestHandler):
     """GET and HEAD of the files of `server.folder`; nothing is listed and nothing above the
-    folder is reached. `send_body` is where a test's server shapes what goes on the wire."""
+    folder is reached. `read` and `send_body` are where a test's server shapes what it sends."""
 
     protocol_version = "HTTP/1.1"
 
@@ -75,15 +75,14 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
         return found if found.startswith(folder + os.sep) and os.path.isfile(found) else None
 
     def answer(self, body):
-        if self.server.stopped:
+        if self.server.stopped.is_set():
             self.close_connection = True
             return
         path = self.file_path()
         if path is None:
             self.send_error(404)
             return
-        with open(path, "rb") as file:
-            data = file.read()
+        data = self.read(path)
         extension = os.path.splitext(path)[1]
         encoding = None
         if extension in COMPRESSED and "gzip" in self.headers.get("Accept-Encoding", ""):
@@ -110,6 +109,10 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
         self.send_header("Content-Length", str(len(data)))
         self.send_body(data if body else b"")
 
+    def read(self, path):
+        with open(path, "rb") as file:
+            return file.read()
+
     def send_body(self, data):
         self.end_headers()
         self.wfile.write(data)
@@ -127,9 +130,14 @@ class SiteServer(http.server.ThreadingHTTPServer):
     def __init__(self, folder, port=0, handler=SiteHandler):
         super().__init__(("127.0.0.1", port), handler)
         self.folder = folder
-        self.stopped = False
+        self.stopped = threading.Event()
         self.url = f"http://127.0.0.1:{self.server_address[1]}/"
         self.thread = threading.Thread(target=self.serve_forever, daemon=True)
+
+    def handle_error(self, request, client_address):
+        # A browser that gave up on an answer is no fault of the server's.
+        if not isinstance(sys.exc_info()[1], ConnectionError):
+            super().handle_error(request, client_address)
 
     def start(self):
         self.thread.start()
@@ -137,7 +145,7 @@ class SiteServer(http.server.ThreadingHTTPServer):
 
     def stop(self):
         """From here on nothing answers at the address, on an open connection either."""
-        self.stopped = True
+        self.stopped.set()
         if self.thread.is_alive():
             self.shutdown()
         self.server_close()
