@@ -58,6 +58,9 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
     folder is reached. `read` and `send_body` are where a test's server shapes what it sends."""
 
     protocol_version = "HTTP/1.1"
+    # The headers and the body go out in two writes, which must not wait on each other's
+    # acknowledgement.
+    disable_nagle_algorithm = True
 
     def do_GET(self):
         self.answer(body=True)
@@ -86,7 +89,7 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
         extension = os.path.splitext(path)[1]
         encoding = None
         if extension in COMPRESSED and "gzip" in self.headers.get("Accept-Encoding", ""):
-            data, encoding = gzip.compress(data, compresslevel=9, mtime=0), "gzip"
+            data, encoding = self.server.packed(data), "gzip"
         tag = '"' + hashlib.sha256(data).hexdigest()[:20] + '"'
         hashed = bool(urllib.parse.urlsplit(self.path).query)
         unchanged = tag in (self.headers.get("If-None-Match") or "")
@@ -97,7 +100,9 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
                          else "no-cache")
         self.send_header("Vary", "Accept-Encoding")
         self.send_header("X-Content-Type-Options", "nosniff")
-        policy = page_policy(self.server.folder)
+        # The page's policy is for the page and its worker; what else the folder holds has none.
+        policy = page_policy(self.server.folder) if os.path.basename(path) in (
+            "index.html", "sw.js") else None
         if policy:
             self.send_header("Content-Security-Policy", policy)
         if encoding:
@@ -131,8 +136,17 @@ class SiteServer(http.server.ThreadingHTTPServer):
         super().__init__(("127.0.0.1", port), handler)
         self.folder = folder
         self.stopped = threading.Event()
+        self.packed_bodies, self.packed_lock = {}, threading.Lock()
         self.url = f"http://127.0.0.1:{self.server_address[1]}/"
         self.thread = threading.Thread(target=self.serve_forever, daemon=True)
+
+    def packed(self, data):
+        """gzip of the bytes, packed once for every answer that sends them."""
+        key = hashlib.sha256(data).digest()
+        with self.packed_lock:
+            if key not in self.packed_bodies:
+                self.packed_bodies[key] = gzip.compress(data, compresslevel=9, mtime=0)
+            return self.packed_bodies[key]
 
     def handle_error(self, request, client_address):
         # A browser that gave up on an answer is no fault of the server's.

@@ -19,6 +19,9 @@
   }
   var failed = false;
   var aborts = [];  // what stops each download at a failure
+  // Until the page can start the program, the program's script waits for a
+  // module that never comes, fetching nothing itself.
+  window.Module = {instantiateWasm: function() { return {}; }};
 
   // A notice in Russian, the page's language, with English beside it, and
   // the step that failed, if one did.
@@ -290,19 +293,34 @@
     return inflated.pipeThrough(limit);
   }
 
-  // CRC-32 as zlib computes it, which the build wrote for each picture.
-  var crcTable = null;
+  // CRC-32 as zlib computes it, which the build wrote for each picture,
+  // eight bytes a step through eight tables.
+  var crcTables = null;
   function Crc32(bytes) {
-    if (!crcTable) {
-      crcTable = new Int32Array(256);
-      for (var n = 0; n < 256; ++n) {
+    var table = crcTables, n, t;
+    if (!table) {
+      table = crcTables = new Int32Array(256 * 8);
+      for (n = 0; n < 256; ++n) {
         var c = n;
         for (var k = 0; k < 8; ++k) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
-        crcTable[n] = c;
+        table[n] = c;
+      }
+      for (t = 256; t < 256 * 8; t += 256) {
+        for (n = 0; n < 256; ++n) {
+          var last = table[t - 256 + n];
+          table[t + n] = (last >>> 8) ^ table[last & 0xff];
+        }
       }
     }
-    var crc = -1;
-    for (var i = 0; i < bytes.length; ++i) crc = crcTable[(crc ^ bytes[i]) & 0xff] ^ (crc >>> 8);
+    var crc = -1, i = 0, end = bytes.length - 7;
+    for (; i < end; i += 8) {
+      var low = crc ^ (bytes[i] | bytes[i + 1] << 8 | bytes[i + 2] << 16 | bytes[i + 3] << 24);
+      crc = table[1792 + (low & 0xff)] ^ table[1536 + ((low >>> 8) & 0xff)] ^
+            table[1280 + ((low >>> 16) & 0xff)] ^ table[1024 + (low >>> 24)] ^
+            table[768 + bytes[i + 4]] ^ table[512 + bytes[i + 5]] ^ table[256 + bytes[i + 6]] ^
+            table[bytes[i + 7]];
+    }
+    for (; i < bytes.length; ++i) crc = table[(crc ^ bytes[i]) & 0xff] ^ (crc >>> 8);
     return (crc ^ -1) >>> 0;
   }
 
@@ -350,57 +368,80 @@
     return records;
   }
 
-  // One picture's file, rebuilt from its record: a lossless WebP's pixels
-  // laid out under the file's header, added onto its base's bytes when it is
-  // a difference, or gzip opened; then checked against the build's checksum,
-  // so that a browser whose decoder is not exact says so.
-  var scratch = null;
-  function Rebuilt(record, files, pack) {
-    var entry = record.entry, step = Steps(pack).decode;
+  // What a record holds, decoded: a lossless WebP as the browser's picture,
+  // gzip as the file's bytes. The records' checksums are known good, so what
+  // is decoded is the build's own and no larger.
+  function Decoded(record, pack) {
+    var entry = record.entry;
     if (entry.form === 0) {
       var stream = new Response(record.payload).body;
-      return Whole(Inflated(stream, entry.size, pack, step, true)).then(function(file) {
-        return Checked(file, entry, pack);
-      });
+      return Whole(Inflated(stream, entry.size, pack, Steps(pack).decode, true));
     }
+    var image = new Blob([record.payload], {type: 'image/webp'});
+    return createImageBitmap(image, {colorSpaceConversion: 'none', premultiplyAlpha: 'none'});
+  }
+
+  // One picture's file, rebuilt: a WebP's pixels laid out under the file's
+  // header, added onto its base's bytes when it is a difference; then checked
+  // against the build's checksum, so that a browser whose decoder is not exact
+  // says so.
+  var scratch = null;
+  function Rebuilt(record, decoded, files, pack) {
+    var entry = record.entry, step = Steps(pack).decode;
+    if (entry.form === 0) return Checked(decoded, entry, pack);
     var base = entry.base ? files[entry.base] : null;
     var header = base || record.header;
     if (header.length < 26) throw Failure('damaged', pack, step, entry.name);
     var view = new DataView(header.buffer, header.byteOffset, header.length);
     var offset = view.getUint32(10, true), width = view.getInt32(18, true);
     var height = view.getInt32(22, true), stride = (width * 3 + 3) & ~3;
-    if (width <= 0 || height <= 0 || offset + stride * height !== entry.size ||
-        offset > header.length) {
+    if (width !== decoded.width || height !== decoded.height || offset > header.length ||
+        offset + stride * height !== entry.size) {
       throw Failure('damaged', pack, step, entry.name + ' has another size');
     }
-    var image = new Blob([record.payload], {type: 'image/webp'});
-    return createImageBitmap(image, {colorSpaceConversion: 'none', premultiplyAlpha: 'none'})
-        .then(function(picture) {
-          if (picture.width !== width || picture.height !== height) {
-            throw Failure('damaged', pack, step, entry.name + ' has another size');
-          }
-          if (!scratch) scratch = document.createElement('canvas');
-          scratch.width = width;
-          scratch.height = height;
-          var context = scratch.getContext('2d', {willReadFrequently: true});
-          context.drawImage(picture, 0, 0);
-          picture.close();
-          var pixels = context.getImageData(0, 0, width, height).data;
-          var file = new Uint8Array(entry.size);
-          file.set(header.subarray(0, offset));
-          for (var y = 0; y < height; ++y) {
-            var from = y * width * 4, to = offset + (height - 1 - y) * stride;
-            for (var x = 0; x < width; ++x, from += 4, to += 3) {
-              file[to] = pixels[from + 2];
-              file[to + 1] = pixels[from + 1];
-              file[to + 2] = pixels[from];
-            }
-          }
-          if (base) {
-            for (var i = offset; i < file.length; ++i) file[i] = (file[i] + base[i]) & 0xff;
-          }
-          return Checked(file, entry, pack);
-        });
+    if (!scratch) scratch = document.createElement('canvas');
+    scratch.width = width;
+    scratch.height = height;
+    var context = scratch.getContext('2d', {willReadFrequently: true});
+    context.drawImage(decoded, 0, 0);
+    decoded.close();
+    var pixels = new Uint32Array(context.getImageData(0, 0, width, height).data.buffer);
+    var rows = BottomUpRows(pixels, width, height, stride);
+    var file = new Uint8Array(entry.size);
+    file.set(header.subarray(0, offset));
+    file.set(rows, offset);
+    if (base) {
+      for (var i = offset; i < file.length; ++i) file[i] = (file[i] + base[i]) & 0xff;
+    }
+    return Checked(file, entry, pack);
+  }
+
+  // RGBA pixels, top row first, as a BMP's rows: bottom row first, each
+  // pixel blue, green, red, each row padded to `stride` bytes. Four pixels
+  // make three words, so most of the work is whole words.
+  function BottomUpRows(pixels, width, height, stride) {
+    var rows = new Uint8Array(stride * height), words = new Uint32Array(rows.buffer);
+    var whole = width & ~3;
+    for (var y = 0; y < height; ++y) {
+      var from = y * width, to = (height - 1 - y) * stride, word = to >> 2;
+      for (var x = 0; x < whole; x += 4, from += 4, word += 3) {
+        var a = pixels[from], b = pixels[from + 1], c = pixels[from + 2], d = pixels[from + 3];
+        a = (a >>> 16 & 0xff) | (a & 0xff00) | (a & 0xff) << 16;
+        b = (b >>> 16 & 0xff) | (b & 0xff00) | (b & 0xff) << 16;
+        c = (c >>> 16 & 0xff) | (c & 0xff00) | (c & 0xff) << 16;
+        d = (d >>> 16 & 0xff) | (d & 0xff00) | (d & 0xff) << 16;
+        words[word] = a | b << 24;
+        words[word + 1] = b >>> 8 | c << 16;
+        words[word + 2] = c >>> 16 | d << 8;
+      }
+      for (var at = to + whole * 3; x < width; ++x, ++from, at += 3) {
+        var pixel = pixels[from];
+        rows[at] = pixel >>> 16 & 0xff;
+        rows[at + 1] = pixel >>> 8 & 0xff;
+        rows[at + 2] = pixel & 0xff;
+      }
+    }
+    return rows;
   }
 
   function Checked(file, entry, pack) {
@@ -421,14 +462,17 @@
       }
       var files = {};
       Object.keys(bases || {}).forEach(function(name) { files[name] = bases[name]; });
-      // One at a time through the one canvas, bases first, as the build ordered them.
-      return records.reduce(function(done, record) {
-        return done.then(function() {
-          return Rebuilt(record, files, pack);
-        }).then(function(file) {
-          files[record.entry.name] = file;
+      // Decoded all at once, each rebuilt as soon as it and its base are.
+      var rebuilt = {};
+      records.forEach(function(record) {
+        var name = record.entry.name, base = record.entry.base;
+        rebuilt[name] = Promise.all([Decoded(record, pack), rebuilt[base]]).then(function(done) {
+          files[name] = Rebuilt(record, done[0], files, pack);
         });
-      }, Promise.resolve()).then(function() {
+      });
+      return Promise.all(Object.keys(rebuilt).map(function(name) {
+        return rebuilt[name];
+      })).then(function() {
         var own = {};
         records.forEach(function(record) { own[record.entry.name] = files[record.entry.name]; });
         return own;
@@ -545,9 +589,15 @@
     });
   });
   var starting = Pictures('start.data');
+  // The page names the script's element after this one, so that the browser
+  // fetches and compiles it meanwhile; a page that names none gets one.
   var script = new Promise(function(loaded, refused) {
-    var element = document.createElement('script');
-    element.src = new URL(site.files['vandrel.js'].url, location.href).href;
+    var element = document.getElementById('vandrel-script');
+    if (!element) {
+      element = document.createElement('script');
+      element.src = new URL(site.files['vandrel.js'].url, location.href).href;
+      document.body.appendChild(element);
+    }
     element.onload = function() {
       pending.script = false;
       Progress(site.files['vandrel.js'].size);
@@ -559,7 +609,6 @@
     };
     pending.script = true;
     Progress(0);
-    document.body.appendChild(element);
   });
   var firstFrame = Promise.all([compiled, starting, script]);
   firstFrame.then(function() { pending.program = !started; }, function() {});
