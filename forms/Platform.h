@@ -13,14 +13,20 @@
 //     when a press ends without a release (a modal box, another window taking
 //     the pointer), and paints through TForm::Paint. Where its toolkit gives a
 //     window an icon, it shows the built-in icon the form names, and throws
-//     std::logic_error when that icon is missing. Where nothing may unwind
-//     through the toolkit's frames, it makes each call into the form through
-//     TApplication::Guarded, as the form runs its handlers;
+//     std::logic_error when that icon is missing;
 //  3. paints with a TCanvas (forms/Canvas.h): Fill, Draw (a keyed pixel leaves
 //     what lies below) and TextOut;
 //  4. carries the built-in bitmaps where BuiltInBitmapPath says, packed by
 //     its own folder's CMake function forms_builtin_bitmaps (the same
 //     arguments on every front end).
+//
+// A failure is caught once, where its event enters the program: each entry
+// the toolkit calls that reaches a form (a window procedure, an event handler
+// it overrides, a function the page calls) does that work inside one
+// TApplication::Guarded, and TApplication::CreateForm does the same for the
+// creation handler. The form, its controls and the window catch nothing, so
+// a failure ends the rest of its event, the error handler shows it once, and
+// nothing unwinds through a toolkit's frames.
 //
 // The host and the canvas are the per-window and per-paint parts of the same
 // contract: the front end hands them out, and nothing reaches a toolkit any
