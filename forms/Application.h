@@ -27,8 +27,6 @@ std::string ErrorBoxText(std::string_view message);
 
 class TApplication : public TFrontEnd {
  public:
-  const std::string& Title() const { return title_; }
-
   // Makes a form, stores it in `reference`, gives it its window, then runs its
   // creation handler, guarded: a failure there is shown and the form stays.
   // The first form made is the main form.
@@ -65,6 +63,7 @@ class TApplication : public TFrontEnd {
   TPicture LoadBitmapFile(const std::string& path);
 
  protected:
+  // `title` heads every error box; the application shows it nowhere else.
   explicit TApplication(std::string title) : title_(std::move(title)) {}
 
   // Releases the forms and their windows; a front end calls it before its

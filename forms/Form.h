@@ -51,8 +51,10 @@ class TForm {
   Size OuterSize;
   Size ClientSize;
   SystemColor Color = SystemColor::WindowText;
-  TFont Font;
   std::string Icon;  // name of a built-in icon
+  // Set as the window's description has them, and read by nothing: every
+  // front end paints off screen, and each label carries its own font.
+  TFont Font;
   bool DoubleBuffered = false;
   std::function<void()> OnCreate;
   // The order in which assistive tools meet the controls, when paint order
