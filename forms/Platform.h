@@ -28,6 +28,11 @@
 // a failure ends the rest of its event, the error handler shows it once, and
 // nothing unwinds through a toolkit's frames.
 //
+// Three parts are optional, and the top of each front end's application
+// header says which it implements: accessibility (the controls as assistive
+// tools see them, and TFormHost::AccessibleChanged), announcement
+// (TFormHost::Announce), and DPI (the form shown at the screen's scale).
+//
 // The host and the canvas are the per-window and per-paint parts of the same
 // contract: the front end hands them out, and nothing reaches a toolkit any
 // other way. The core and the window reach the front end through their
