@@ -19,7 +19,7 @@ from testkit.browser import ENGINES, Replaced, Site, Stalled
 from testkit.driver import run
 from testkit.page import Page
 from testkit.poll import poll
-from testkit.report import Checks
+from testkit.report import Checks, Failure
 
 # Seconds a broken site may take to say so: longer than a download may stay silent.
 NOTICE_BOUND = 45
@@ -139,7 +139,11 @@ def check_broken_sites(checks, browser, args):
         with Site(args.site) as site:
             site.faults[name] = fault
             browser.navigate(site.url, wait=False)
-            role, text, reload = notice(browser)
+            try:
+                role, text, reload = notice(browser)
+            except Failure as failure:
+                checks.expect(False, f"{what}: {failure}")
+                continue
             russian, english = (phrase.format(name) for phrase in KINDS[kind])
             checks.expect(role == "alert" and russian in text and english in text and reload,
                           f"{what}: the page says so, with Reload: {text!r}")
@@ -192,7 +196,7 @@ def policy(checks, browser, args):
             browser.press_enter()
         header, meta = browser.evaluate("""fetch(location.href, {cache: 'no-store'}).then(answer =>
             [answer.headers.get('content-security-policy'),
-             document.querySelector('meta[http-equiv=Content-Security-Policy]').content])""")
+             (document.querySelector('meta[http-equiv=Content-Security-Policy]') || {}).content])""")
         checks.expect(header == meta and "default-src 'none'" in meta and
                       "script-src 'self' 'wasm-unsafe-eval';" in meta and
                       "'unsafe-inline'" not in meta and "'unsafe-eval'" not in meta,
