@@ -544,8 +544,8 @@
       boot.classList.add('vandrel-boot-later');
       waiting = document.createElement('p');
       waiting.className = 'vandrel-boot-waiting';
-      waiting.textContent = 'Картинки наведения ещё идут: окно ответит, когда они придут · ' +
-                            'The hover pictures are on their way: the window answers once they are in';
+      waiting.textContent = 'Окно ответит, когда придут все картинки · ' +
+                            'The window answers once every picture is in';
       boot.insertBefore(waiting, bar);
       later.then(function(files) {
         if (failed) return;

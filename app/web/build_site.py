@@ -132,6 +132,14 @@ def pack(records):
     return data
 
 
+def without_comments(script):
+    """A script of ours without the lines that hold only a comment, but for its licence line:
+    every visitor fetches it, from a server that may compress nothing."""
+    lines = script.decode().splitlines(keepends=True)
+    return (lines[0] + "".join(line for line in lines[1:]
+                               if not line.lstrip().startswith("//"))).encode()
+
+
 def recompressed_png(data):
     """A PNG of stored deflate blocks, as artgen writes it, with its pixel data deflated."""
     chunks, at = [], 8
@@ -188,7 +196,7 @@ def main():
              LATER_PACK: [r for r in records if later_state(r[0])]}
     for name, held in packs.items():
         site[name] = pack(held)
-    site["boot.js"] = source("boot.js")
+    site["boot.js"] = without_comments(source("boot.js"))
 
     def versioned(name):
         return f"{name}?{content_hash(site[name])}"
@@ -200,9 +208,7 @@ def main():
         return text
 
     site["manifest.webmanifest"] = refer(source("manifest.webmanifest").decode()).encode()
-    worker = source("sw.js")
-    assert b"@" not in worker
-    site["sw.js"] = worker
+    site["sw.js"] = without_comments(source("sw.js"))
     page = source("index.html").decode()
     # Any other file of the page folder that the page refers to goes on the site beside it.
     for name in sorted(set(re.findall(r'(?:src|href)="([A-Za-z0-9_.-]+)"', page))):

@@ -159,9 +159,9 @@ def first_frame_first(checks, browser, args):
             const bar = document.querySelector('.vandrel-boot progress');
             return [bar && !bar.hidden, document.querySelector('.vandrel-boot').innerText,
                     getComputedStyle(document.querySelector('canvas.vandrel-form')).cursor]; })()""")
-        checks.expect(waiting[0] and "on their way" in waiting[1] and "ещё идут" in waiting[1]
-                      and waiting[2] == "progress",
-                      f"the bar says the hover pictures are on their way, a busy pointer: {waiting}")
+        checks.expect(waiting[0] and "once every picture is in" in waiting[1] and
+                      "когда придут все картинки" in waiting[1] and waiting[2] == "progress",
+                      f"the bar says the window waits for every picture, a busy pointer: {waiting}")
         page.hover("Malok")
         page.click("Peleng")
         page.expect_states("a hover and a click do nothing meanwhile")
