@@ -633,7 +633,9 @@
       if (link[3]) element.type = link[3];
       document.head.appendChild(element);
     });
-    if (typeof caches !== 'undefined') {
+    // A page the worker opened came from what it keeps already.
+    var served = 'serviceWorker' in navigator && !!navigator.serviceWorker.controller;
+    if (typeof caches !== 'undefined' && !served) {
       caches.open('vandrel').then(function(cache) {
         fetched.forEach(function(file) { cache.put(file[0], file[1]).catch(function() {}); });
       }).catch(function() {});
