@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <cmath>
+#include <utility>
 
 #include "forms/Application.h"
 #include "forms/ScreenPlacement.h"
@@ -23,6 +24,13 @@ namespace {
 Point ToPoint(const QMouseEvent& event) {
   return {static_cast<int>(std::floor(event.position().x())),
           static_cast<int>(std::floor(event.position().y()))};
+}
+
+// Each event from Qt that reaches the form passes the application's guard
+// once: nothing may unwind through Qt's frames.
+template <typename Action>
+void Guarded(const TForm& form, Action&& action) {
+  form.Application().Guarded(std::forward<Action>(action));
 }
 
 MouseButton ToButton(const QMouseEvent& event) {
@@ -102,7 +110,7 @@ void QtFormWindow::Announce(std::string_view text) { AnnounceAccessible(*this, t
 // moves of a press no widget owns; the window takes the pointer to route
 // them by position at once.
 bool QtFormWindow::event(QEvent* event) {
-  if (event->type() == QEvent::WindowBlocked) form_.CaptureLost();
+  if (event->type() == QEvent::WindowBlocked) Guarded(form_, [this] { form_.CaptureLost(); });
   if (event->type() == QEvent::WindowUnblocked && QGuiApplication::mouseButtons() != Qt::NoButton) {
     grabMouse();
   }
@@ -120,28 +128,32 @@ void QtFormWindow::FreePointer() {
 void QtFormWindow::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   QtCanvas canvas(painter);
-  for (const QRect& area : event->region()) {
-    painter.setClipRect(area);
-    form_.Paint(canvas, {area.x(), area.y(), area.width(), area.height()});
-  }
+  Guarded(form_, [&] {
+    for (const QRect& area : event->region()) {
+      painter.setClipRect(area);
+      form_.Paint(canvas, {area.x(), area.y(), area.width(), area.height()});
+    }
+  });
 }
 
 void QtFormWindow::mousePressEvent(QMouseEvent* event) {
-  form_.MouseDown(ToPoint(*event), ToButton(*event));
+  Guarded(form_, [&] { form_.MouseDown(ToPoint(*event), ToButton(*event)); });
 }
 
 // A move without the left button is the first sign of a release that went
 // elsewhere, to another client's grab for one.
 void QtFormWindow::mouseMoveEvent(QMouseEvent* event) {
-  if (!event->buttons().testFlag(Qt::LeftButton)) {
-    form_.CaptureLost();
-    FreePointer();
-  }
-  form_.MouseMove(ToPoint(*event));
+  Guarded(form_, [&] {
+    if (!event->buttons().testFlag(Qt::LeftButton)) {
+      form_.CaptureLost();
+      FreePointer();
+    }
+    form_.MouseMove(ToPoint(*event));
+  });
 }
 
 void QtFormWindow::mouseReleaseEvent(QMouseEvent* event) {
-  form_.MouseUp(ToPoint(*event), ToButton(*event));
+  Guarded(form_, [&] { form_.MouseUp(ToPoint(*event), ToButton(*event)); });
   if (event->buttons() == Qt::NoButton) FreePointer();
 }
 
