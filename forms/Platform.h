@@ -46,6 +46,7 @@
 // every front end shows the same pixels of a file or refuses it alike.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
