@@ -91,7 +91,9 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
         if extension in COMPRESSED and "gzip" in self.headers.get("Accept-Encoding", ""):
             data, encoding = self.server.packed(data), "gzip"
         tag = '"' + hashlib.sha256(data).hexdigest()[:20] + '"'
-        hashed = bool(urllib.parse.urlsplit(self.path).query)
+        # A name with its content's hash never changes; the page's own name always may.
+        hashed = bool(urllib.parse.urlsplit(self.path).query) and \
+            os.path.basename(path) != "index.html"
         unchanged = tag in (self.headers.get("If-None-Match") or "")
         self.send_response(304 if unchanged else 200)
         self.send_header("Content-Type", TYPES.get(extension, "application/octet-stream"))
@@ -108,7 +110,6 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
         if encoding:
             self.send_header("Content-Encoding", encoding)
         if unchanged:
-            self.send_header("Content-Length", "0")
             self.end_headers()
             return
         self.send_header("Content-Length", str(len(data)))
@@ -123,7 +124,8 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
         self.wfile.write(data)
 
     def log_message(self, *args):
-        pass
+        if not self.server.quiet:
+            super().log_message(*args)
 
 
 class SiteServer(http.server.ThreadingHTTPServer):
@@ -132,9 +134,9 @@ class SiteServer(http.server.ThreadingHTTPServer):
 
     daemon_threads = True
 
-    def __init__(self, folder, port=0, handler=SiteHandler):
+    def __init__(self, folder, port=0, handler=SiteHandler, quiet=True):
         super().__init__(("127.0.0.1", port), handler)
-        self.folder = folder
+        self.folder, self.quiet = folder, quiet
         self.stopped = threading.Event()
         self.packed_bodies, self.packed_lock = {}, threading.Lock()
         self.url = f"http://127.0.0.1:{self.server_address[1]}/"
@@ -169,7 +171,7 @@ def main():
     port = int(sys.argv[1])
     folder = sys.argv[2] if len(sys.argv) > 2 else None
     try:
-        server = SiteServer(folder, port)
+        server = SiteServer(folder, port, quiet=False)
     except OSError as error:
         taken = f"is taken; try another, say: scripts/web {port % 65535 + 1}"
         sys.exit(f"scripts/web: port {port} " + (taken if error.errno == errno.EADDRINUSE
