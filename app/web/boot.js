@@ -511,7 +511,6 @@
   }
   document.documentElement.classList.add('vandrel-waiting');
 
-  var waiting = null;  // what the bar says once the window is up
   window.Module = {
     thisProgram: 'vandrel.js',  // the application takes its title from the script's name
     instantiateWasm: function(imports, receive) {
@@ -542,7 +541,7 @@
       pending.program = false;
       if (failed) return;
       boot.classList.add('vandrel-boot-later');
-      waiting = document.createElement('p');
+      var waiting = document.createElement('p');
       waiting.className = 'vandrel-boot-waiting';
       waiting.textContent = 'Окно ответит, когда придут все картинки · ' +
                             'The window answers once every picture is in';
