@@ -24,6 +24,10 @@ std::string ExecutablePath(const char* argv0) {
   return "vandrel";
 }
 
+std::string ProgramName(const std::string& executable) {
+  return std::filesystem::path(executable).filename().string();
+}
+
 }  // namespace
 
 QtApplication::QtApplication(int argc, char** argv)
@@ -33,7 +37,7 @@ QtApplication::QtApplication(std::string executable)
     : TApplication(TitleFromExecutable(executable)),
       executable_(std::move(executable)),
       qtArgv_{executable_.data(), nullptr},
-      session_(std::filesystem::path(executable_).filename().string()),
+      environment_(ProgramName(executable_)),
       qt_(qtArgc_, qtArgv_.data()) {
   InstallAccessibility();
 }
@@ -49,10 +53,12 @@ std::unique_ptr<TFormHost> QtApplication::MakeHost(TForm& form) {
   return std::make_unique<QtFormWindow>(form);
 }
 
-// The start is over once the loop has handled the window's first events.
+// The start is over once the window is drawn for the first time.
 int QtApplication::RunLoop(TForm& mainForm) {
-  WindowOf(mainForm).show();
-  QTimer::singleShot(0, [this] { session_.Started(); });
+  auto& window = static_cast<QtFormWindow&>(WindowOf(mainForm));
+  window.WhenFirstPainted([this](bool drawn) { FirstFrame(drawn); });
+  window.show();
+  QTimer::singleShot(0, [this] { LoopRunning(); });
   return QApplication::exec();
 }
 

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "forms/qt/QtFormWindow.h"
 
+#include <xcb/xcb.h>
+
+#include <QCoreApplication>
 #include <QFile>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -12,6 +15,7 @@
 #include <QScreen>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "forms/BitmapDecoder.h"
 #include "forms/ScreenPlacement.h"
@@ -73,6 +77,20 @@ QtFormWindow::QtFormWindow(TForm& form)
   setMouseTracking(true);
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+QtFormWindow::~QtFormWindow() { QCoreApplication::instance()->removeNativeEventFilter(this); }
+
+// Another X client may destroy the window, which Qt does not notice: the
+// window is gone as if closed, and so is the program.
+bool QtFormWindow::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+  if (eventType != "xcb_generic_event_t") return false;
+  const auto* event = static_cast<const xcb_generic_event_t*>(message);
+  if ((event->response_type & 0x7f) != XCB_DESTROY_NOTIFY) return false;
+  const auto* destroyed = static_cast<const xcb_destroy_notify_event_t*>(message);
+  if (destroyed->window == internalWinId()) close();
+  return false;
 }
 
 // Where the form asks, unless that puts part of the frame off the screen. Qt
@@ -130,13 +148,18 @@ void QtFormWindow::FreePointer() {
 // do not overlap, so no pixel is painted twice (that would thicken antialiased
 // text), nothing outside them is painted, and under a rectangular clip Qt
 // blits pictures whole instead of blending them span by span.
+// A painter that cannot begin means no backing store: the window would stay black.
 void QtFormWindow::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  QtCanvas canvas(painter);
-  for (const QRect& area : event->region()) {
-    painter.setClipRect(area);
-    form_.Paint(canvas, {area.x(), area.y(), area.width(), area.height()});
+  const bool drawn = painter.isActive();
+  if (drawn) {
+    QtCanvas canvas(painter);
+    for (const QRect& area : event->region()) {
+      painter.setClipRect(area);
+      form_.Paint(canvas, {area.x(), area.y(), area.width(), area.height()});
+    }
   }
+  if (firstPaint_) std::exchange(firstPaint_, nullptr)(drawn);
 }
 
 void QtFormWindow::mousePressEvent(QMouseEvent* event) {

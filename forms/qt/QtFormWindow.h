@@ -4,17 +4,23 @@
 // without a release.
 #pragma once
 
+#include <QAbstractNativeEventFilter>
 #include <QWidget>
+#include <functional>
 
 #include "forms/Form.h"
 
 namespace forms::qt {
 
-class QtFormWindow final : public QWidget, public TFormHost {
+class QtFormWindow final : public QWidget, public TFormHost, private QAbstractNativeEventFilter {
  public:
   explicit QtFormWindow(TForm& form);
+  ~QtFormWindow() override;
 
   TForm& Form() const { return form_; }
+
+  // `report` learns, once, whether the window's first paint could draw at all.
+  void WhenFirstPainted(std::function<void(bool drawn)> report) { firstPaint_ = std::move(report); }
 
   void Invalidate(const Rect& area) override;
   int TextWidth(std::string_view text, const TFont& font) const override;
@@ -30,12 +36,14 @@ class QtFormWindow final : public QWidget, public TFormHost {
   void moveEvent(QMoveEvent* event) override;
 
  private:
+  bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
   void KeepOnScreen();
   // Gives up the pointer taken after a modal box, once no button is held.
   void FreePointer();
 
   TForm& form_;
   bool framed_ = false;
+  std::function<void(bool drawn)> firstPaint_;
 };
 
 }  // namespace forms::qt
