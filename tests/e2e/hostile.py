@@ -26,10 +26,10 @@ import sys
 import threading
 
 from testkit.driver import die_with_parent
-from testkit.layout import CAPTION
+from testkit.layout import CAPTION, CLIENT_SIZE, LABEL_HEIGHT, LABEL_TOPS, PORTRAITS
 from testkit.poll import poll
 from testkit.report import Failure, ok
-from testkit.xprogram import (SCREEN, WAIT, Art, Checker, Program, Window,
+from testkit.xprogram import (SCREEN, WAIT, Art, Checker, Program, Window, is_light,
                               close_through_window_manager, portrait_states, run_in_session,
                               scenario_parser)
 from testkit.xsession import XSession
@@ -225,8 +225,68 @@ def destroyed_window(session, binary, graph):
         program.stop()
 
 
+EMPTY_FONT_CONFIG = """<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig><cachedir>{cache}</cachedir></fontconfig>
+"""
+MISSING_FONT = ("vandrel: the label font Liberation Sans is missing; it comes in the package "
+                "fonts-liberation2")
+CAPTIONS_LEFT = 214
+# Each row from the captions to the portraits on the right.
+TEXT_ROWS = [(CAPTIONS_LEFT, top, PORTRAITS["Gaal"].bounds[0] - CAPTIONS_LEFT, LABEL_HEIGHT)
+             for top in LABEL_TOPS]
+GAP = 2  # dark columns at least between a caption and its word
+
+
+def lit_columns(screen, checker, row):
+    left, top, width, height = row
+    return [x for x in range(left, left + width)
+            if any(is_light(screen.at(*checker.client_point(x, y)))
+                   for y in range(top, top + height))]
+
+
+def no_fonts(session, binary, graph):
+    config = os.path.join(session.scratch, "no-fonts.conf")
+    with open(config, "w") as file:
+        file.write(EMPTY_FONT_CONFIG.format(cache=os.path.join(session.scratch, "font-cache")))
+    session.env["FONTCONFIG_FILE"] = config
+    program = Program(session, binary, copy_graph(session.scratch, graph))
+    try:
+        window = Window(session, program)
+        checker = Checker(session, None)
+        checker.origin = window.client_geometry()[:2]
+        said = poll(lambda: program.log().splitlines(), WAIT, "the program said a font is missing")
+        if said != [MISSING_FONT]:
+            raise Failure(f"expected {MISSING_FONT!r} alone; the program said {program.log()!r}")
+        ok(f"with no fonts at all the program says {MISSING_FONT!r}, once")
+        captions = session.screenshot()
+        checker.click("Malok")
+        checker.click("Warrior")
+        poll(lambda: all(checker.label_rows_lit()), WAIT, "the five words are shown")
+        words = session.screenshot()
+        for row in TEXT_ROWS:
+            caption = lit_columns(captions, checker, row)
+            if not caption:
+                raise Failure(f"no caption drawn in the row at {row[1]}")
+            end = caption[-1]
+            lit = lit_columns(words, checker, row)
+            left, top, width, height = row
+            changed = [x for x in range(left, end + 1 + GAP) for y in range(top, top + height)
+                       if words.at(*checker.client_point(x, y))
+                       != captions.at(*checker.client_point(x, y))]
+            if changed or not [x for x in lit if x > end + GAP]:
+                words.save_png(os.path.join(session.scratch, "words.png"), *checker.origin,
+                               *CLIENT_SIZE)
+                raise Failure(f"in the row at {top} the caption ends at {end}: the word "
+                              f"{'changes pixels up to ' + str(changed[-1]) if changed else 'is missing'}")
+            ok(f"in the row at {top} the word starts after the caption, which ends at {end}")
+        close_through_window_manager(session, program)
+    finally:
+        program.stop()
+
+
 SCENARIOS = {"SilentBus": (silent_bus, SCREEN), "LowMemory": (low_memory, None),
-             "DestroyedWindow": (destroyed_window, SCREEN)}
+             "DestroyedWindow": (destroyed_window, SCREEN), "NoFonts": (no_fonts, SCREEN)}
 
 
 def main():
