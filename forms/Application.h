@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "forms/Form.h"
-#include "forms/Picture.h"
 #include "forms/Platform.h"
+#include "forms/bitmap/Picture.h"
 
 namespace forms {
 
@@ -59,9 +59,13 @@ class TApplication : public TFrontEnd {
   }
 
   // Opens the bitmap file at `path` through the front end and reads it as
-  // ReadBitmap (forms/BitmapLoading.h) does, or throws with a message for
-  // the user.
+  // ReadBitmap (forms/bitmap/BitmapLoading.h) does, or throws with a message
+  // for the user.
   TPicture LoadBitmapFile(const std::string& path);
+
+  // The bitmap built into the program as `name`, read as a picture file is.
+  // Missing or unreadable, it is a build fault: std::logic_error.
+  TPicture BuiltInBitmap(std::string_view name);
 
  protected:
   explicit TApplication(std::string title) : title_(std::move(title)) {}

@@ -27,10 +27,9 @@ class QtApplication : private QtStartupGuard, public TApplication {
   // The toolkit window that shows `form`.
   static QWidget& WindowOf(const TForm& form);
 
-  // The resource ":" + BuiltInBitmapPath(name).
-  TPicture BuiltInBitmap(std::string_view name) override;
-
  protected:
+  // The resource ":" + BuiltInBitmapPath(name), read where it lies.
+  std::unique_ptr<TPictureFile> OpenBuiltInBitmap(std::string_view name) override;
   std::unique_ptr<TFormHost> MakeHost(TForm& form) override;
   int RunLoop(TForm& mainForm) override;
   void ShowErrorBox(const std::string& title, const std::string& message) override;

@@ -4,7 +4,6 @@
 #include <xcb/xcb.h>
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QIcon>
@@ -14,10 +13,9 @@
 #include <QPixmap>
 #include <QScreen>
 #include <cmath>
-#include <stdexcept>
 #include <utility>
 
-#include "forms/BitmapDecoder.h"
+#include "forms/Application.h"
 #include "forms/ScreenPlacement.h"
 #include "forms/qt/QtAccessibility.h"
 #include "forms/qt/QtCanvas.h"
@@ -35,25 +33,14 @@ MouseButton ToButton(const QMouseEvent& event) {
   return event.button() == Qt::LeftButton ? MouseButton::Left : MouseButton::Other;
 }
 
-// Each size a keyed bitmap, read as our pictures are: Qt's image reader, at
-// its first use, looks through every image format plugin installed, which
-// costs more than drawing the whole window. A missing or broken size is a
-// build fault.
-QIcon BuiltInIcon(const std::string& name) {
+// Each size a keyed built-in bitmap, read as every picture is: Qt's image
+// reader, at its first use, looks through every image format plugin
+// installed, which costs more than drawing the whole window. A missing or
+// broken size is a build fault.
+QIcon BuiltInIcon(TApplication& application, const std::string& name) {
   QIcon icon;
-  for (int size : {16, 32, 48}) {
-    QFile resource(QStringLiteral(":/icons/%1-%2.bmp").arg(QString::fromStdString(name)).arg(size));
-    if (!resource.open(QIODevice::ReadOnly)) {
-      throw std::logic_error("built-in icon " + name + " is missing");
-    }
-    const QByteArray bytes = resource.readAll();
-    TPicture picture;
-    try {
-      picture = DecodeBmp({reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                           static_cast<std::size_t>(bytes.size())});
-    } catch (const std::runtime_error&) {
-      throw std::logic_error("built-in icon " + name + " is unreadable");
-    }
+  for (const std::string& bitmap : IconBitmaps(name)) {
+    TPicture picture = application.BuiltInBitmap(bitmap);
     picture.MakeTransparent();
     // A pixmap would share the view's pixels, which go with the picture.
     icon.addPixmap(QPixmap::fromImage(ViewOf(picture).copy()));
@@ -71,7 +58,7 @@ QtFormWindow::QtFormWindow(TForm& form)
                            Qt::WindowCloseButtonHint),
       form_(form) {
   setWindowTitle(QString::fromStdString(form.Caption));
-  if (!form.Icon.empty()) setWindowIcon(BuiltInIcon(form.Icon));
+  if (!form.Icon.empty()) setWindowIcon(BuiltInIcon(form.Application(), form.Icon));
   setFixedSize(form.ClientSize.width, form.ClientSize.height);
   KeepOnScreen();
   setMouseTracking(true);

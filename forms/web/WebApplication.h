@@ -17,10 +17,9 @@ class WebApplication final : public TApplication {
   // argv[0] names the program's script, which gives the application its title.
   WebApplication(int argc, char** argv);
 
-  // The file at BuiltInBitmapPath(name), linked into the program.
-  TPicture BuiltInBitmap(std::string_view name) override;
-
  protected:
+  // The file at BuiltInBitmapPath(name), linked into the program.
+  std::unique_ptr<TPictureFile> OpenBuiltInBitmap(std::string_view name) override;
   std::unique_ptr<TFormHost> MakeHost(TForm& form) override;
   int RunLoop(TForm& mainForm) override;
   void ShowErrorBox(const std::string& title, const std::string& message) override;

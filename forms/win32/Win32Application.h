@@ -21,10 +21,9 @@ class Win32Application : public TApplication {
   // The toolkit window that shows `form`.
   static HWND WindowOf(const TForm& form);
 
-  // The program's BITMAP resource `name`.
-  TPicture BuiltInBitmap(std::string_view name) override;
-
  protected:
+  // The program's RCDATA resource `name`, read where it lies.
+  std::unique_ptr<TPictureFile> OpenBuiltInBitmap(std::string_view name) override;
   std::unique_ptr<TFormHost> MakeHost(TForm& form) override;
   int RunLoop(TForm& mainForm) override;
   void ShowErrorBox(const std::string& title, const std::string& message) override;
