@@ -57,8 +57,14 @@ std::terminate_handler previousTerminate = nullptr;
 
 int ErrorOutput() { return callersError >= 0 ? callersError : STDERR_FILENO; }
 
-void Say(const char* line) {
+// Ends the start with `line` alone: threads that fail at once say it once.
+[[noreturn]] void EndWith(const char* line) {
+  static std::atomic_flag ending = ATOMIC_FLAG_INIT;
+  if (ending.test_and_set()) {
+    for (;;) ::pause();  // the first is ending the process
+  }
   [[maybe_unused]] const ssize_t written = ::write(ErrorOutput(), line, std::strlen(line));
+  ::_exit(EXIT_FAILURE);
 }
 
 // The executable's file name, as the kernel knows it.
@@ -100,23 +106,26 @@ void HoldStandardError() {
 }
 
 [[noreturn]] void EndForLackOfMemory(const char* reason) {
-  ::dprintf(ErrorOutput(), "%s: not enough memory to start (%s)\n", programName, reason);
-  std::_Exit(EXIT_FAILURE);
+  char line[512];
+  std::snprintf(line, sizeof line, "%s: not enough memory to start (%s)\n", programName, reason);
+  EndWith(line);
 }
 
 [[noreturn]] void EndUnlessMemory(const char* otherwise) {
   if (ShortOfMemory()) EndForLackOfMemory(std::strerror(ENOMEM));
-  ::dprintf(ErrorOutput(), "%s: cannot start (%s)\n", programName, otherwise);
-  std::_Exit(EXIT_FAILURE);
+  char line[512];
+  std::snprintf(line, sizeof line, "%s: cannot start (%s)\n", programName, otherwise);
+  EndWith(line);
 }
 
 // A display that names no server, or a platform Qt cannot load, is a fatal
 // error inside Qt's start, which aborts with a core dump; end as when no
 // display is named at all.
 [[noreturn]] void EndAStartWithNoDisplay() {
-  ::dprintf(ErrorOutput(), "%s: no display to open the window on (none that Qt could open)\n",
-            programName);
-  std::_Exit(EXIT_FAILURE);
+  char line[512];
+  std::snprintf(line, sizeof line,
+                "%s: no display to open the window on (none that Qt could open)\n", programName);
+  EndWith(line);
 }
 
 void HandleMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
@@ -140,8 +149,7 @@ void HandleMessage(QtMsgType type, const QMessageLogContext& context, const QStr
 // GLib's allocator aborts when it runs out, after a line of its own.
 void EndOnSignal(int signal) {
   if (ShortOfMemory()) {
-    Say(outOfMemoryLine);
-    ::_exit(EXIT_FAILURE);
+    EndWith(outOfMemoryLine);
   }
   ReleaseStandardError();
   std::signal(signal, SIG_DFL);
@@ -149,10 +157,7 @@ void EndOnSignal(int signal) {
 }
 
 // A start stuck for good, as Qt's is when its display connection fails half-made.
-void EndOnWatchdog(int) {
-  Say(ShortOfMemory() ? outOfMemoryLine : noWindowLine);
-  ::_exit(EXIT_FAILURE);
-}
+void EndOnWatchdog(int) { EndWith(ShortOfMemory() ? outOfMemoryLine : noWindowLine); }
 
 void TerminateStarting() {
   try {
@@ -165,9 +170,13 @@ void TerminateStarting() {
   previousTerminate();
 }
 
-// Whatever else ends the program while it starts leaves what it held said.
+// Qt and Xlib end the process themselves when the display connection breaks,
+// which it does when it cannot allocate; whatever else ends the program while
+// it starts leaves what it held said.
 void ReleaseAtExit() {
-  if (starting) ReleaseStandardError();
+  if (!starting) return;
+  if (ShortOfMemory()) EndWith(outOfMemoryLine);
+  ReleaseStandardError();
 }
 
 // Qt's libraries allocate as they load, before main: a start short of memory
