@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "forms/qt/QtEnvironment.h"
 
+#include <sys/resource.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -51,6 +53,17 @@ void StayReachableByAssistiveTools() {
     ::setenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1", 1);
 }
 
+// GLib's main loop, which Qt runs by default, answers a failed allocation by
+// aborting, or by logging the failure, which allocates, until the thread's
+// stack overflows where no handler can run. Qt's own loop fails where the
+// start-up guard sees it; only a capped address space runs out so early.
+void FailInTheOpenWhereMemoryIsCapped() {
+  rlimit space{};
+  if (::getrlimit(RLIMIT_AS, &space) == 0 && space.rlim_cur != RLIM_INFINITY &&
+      !IsSet("QT_NO_GLIB"))
+    ::setenv("QT_NO_GLIB", "1", 1);
+}
+
 // Qt finds the accessibility bus at the address it is given, or else asks the
 // session bus for it, and waits for either without a bound as the window is
 // made. A bus that keeps silent is put out of Qt's reach: the window opens,
@@ -79,6 +92,7 @@ QtEnvironment::QtEnvironment(const std::string& programName) {
   }
   UseOnlyARunningSessionBus();
   StayReachableByAssistiveTools();
+  FailInTheOpenWhereMemoryIsCapped();
   ShunSilentBus(programName);
 }
 

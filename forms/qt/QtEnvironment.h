@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // What the Qt front end takes from the desktop session before Qt starts: a
 // display to open the window on, a session bus only if one is running and
-// answers, and the accessibility bus whenever there is one that answers.
+// answers, the accessibility bus whenever there is one that answers, and, in
+// a capped address space, an event loop whose failures can be reported.
 #pragma once
 
 #include <string>
