@@ -2,7 +2,6 @@
 #include "forms/qt/QtApplication.h"
 
 #include <QMessageBox>
-#include <QTimer>
 #include <filesystem>
 #include <system_error>
 
@@ -49,16 +48,15 @@ QWidget& QtApplication::WindowOf(const TForm& form) {
   return *static_cast<QtFormWindow*>(form.Host());
 }
 
+// The start is over once the window is shown and drawn for the first time.
 std::unique_ptr<TFormHost> QtApplication::MakeHost(TForm& form) {
-  return std::make_unique<QtFormWindow>(form);
+  auto window = std::make_unique<QtFormWindow>(form);
+  window->WatchStart([this] { WindowShown(); }, [this](bool drawn) { FirstFrame(drawn); });
+  return window;
 }
 
-// The start is over once the window is drawn for the first time.
 int QtApplication::RunLoop(TForm& mainForm) {
-  auto& window = static_cast<QtFormWindow&>(WindowOf(mainForm));
-  window.WhenFirstPainted([this](bool drawn) { FirstFrame(drawn); });
-  window.show();
-  QTimer::singleShot(0, [this] { LoopRunning(); });
+  WindowOf(mainForm).show();
   return QApplication::exec();
 }
 

@@ -149,6 +149,11 @@ void QtFormWindow::paintEvent(QPaintEvent* event) {
   if (firstPaint_) std::exchange(firstPaint_, nullptr)(drawn);
 }
 
+void QtFormWindow::showEvent(QShowEvent* event) {
+  if (firstShow_) std::exchange(firstShow_, nullptr)();
+  QWidget::showEvent(event);
+}
+
 void QtFormWindow::mousePressEvent(QMouseEvent* event) {
   form_.MouseDown(ToPoint(*event), ToButton(*event));
 }

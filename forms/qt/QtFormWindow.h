@@ -19,8 +19,12 @@ class QtFormWindow final : public QWidget, public TFormHost, private QAbstractNa
 
   TForm& Form() const { return form_; }
 
-  // `report` learns, once, whether the window's first paint could draw at all.
-  void WhenFirstPainted(std::function<void(bool drawn)> report) { firstPaint_ = std::move(report); }
+  // Once each: `shown` as the window is first shown, `painted` after its first
+  // paint, told whether that could draw at all.
+  void WatchStart(std::function<void()> shown, std::function<void(bool drawn)> painted) {
+    firstShow_ = std::move(shown);
+    firstPaint_ = std::move(painted);
+  }
 
   void Invalidate(const Rect& area) override;
   int TextWidth(std::string_view text, const TFont& font) const override;
@@ -30,6 +34,7 @@ class QtFormWindow final : public QWidget, public TFormHost, private QAbstractNa
  protected:
   bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -43,6 +48,7 @@ class QtFormWindow final : public QWidget, public TFormHost, private QAbstractNa
 
   TForm& form_;
   bool framed_ = false;
+  std::function<void()> firstShow_;
   std::function<void(bool drawn)> firstPaint_;
 };
 

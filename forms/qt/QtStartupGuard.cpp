@@ -146,7 +146,8 @@ void HandleMessage(QtMsgType type, const QMessageLogContext& context, const QStr
   qtsOwnHandler(type, context, text);
 }
 
-// GLib's allocator aborts when it runs out, after a line of its own.
+// Xlib's assertions and GLib's allocator abort when memory runs out, after a
+// line of their own, which stays held.
 void EndOnSignal(int signal) {
   if (ShortOfMemory()) {
     EndWith(outOfMemoryLine);
@@ -196,8 +197,14 @@ QtStartupGuard::QtStartupGuard() {
                 programName, std::strerror(ENOMEM));
   std::snprintf(noWindowLine, sizeof noWindowLine, "%s: cannot start (no window after %u s)\n",
                 programName, WatchdogSeconds);
+  // A second application in one process starts anew.
+  starting = true;
+  if (const std::terminate_handler previous = std::set_terminate(TerminateStarting);
+      previous != TerminateStarting) {
+    previousTerminate = previous;
+  }
   HoldStandardError();
-  std::atexit(ReleaseAtExit);
+  [[maybe_unused]] static const bool releasesAtExit = std::atexit(ReleaseAtExit) == 0;
 #if defined(__SANITIZE_ADDRESS__)
   __sanitizer_set_death_callback(ReleaseStandardError);
 #endif
@@ -211,7 +218,7 @@ QtStartupGuard::QtStartupGuard() {
   ::alarm(WatchdogSeconds);
 }
 
-void QtStartupGuard::LoopRunning() {
+void QtStartupGuard::WindowShown() {
   ::alarm(0);
   std::signal(SIGALRM, SIG_DFL);
 }
@@ -227,7 +234,7 @@ QtStartupGuard::~QtStartupGuard() {
 }
 
 void QtStartupGuard::StandDown() {
-  LoopRunning();
+  WindowShown();
   starting = false;
   for (const int signal : FailureSignals) std::signal(signal, SIG_DFL);
   std::set_terminate(previousTerminate);

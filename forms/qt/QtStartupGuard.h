@@ -9,7 +9,7 @@ namespace forms::qt {
 // Made before anything else of the application, whose start it watches.
 class QtStartupGuard {
  public:
-  // Until LoopRunning(), a start that neither gets that far nor fails within
+  // Until WindowShown(), a start that neither gets that far nor fails within
   // a bound is ended. Until FirstFrame(), a start that cannot go on (a display
   // Qt cannot open, too little memory for Qt's libraries, threads or
   // allocations, a window that cannot be drawn) ends the program; what Qt and
@@ -21,8 +21,8 @@ class QtStartupGuard {
   QtStartupGuard(const QtStartupGuard&) = delete;
   QtStartupGuard& operator=(const QtStartupGuard&) = delete;
 
-  // The window is shown and the event loop runs.
-  void LoopRunning();
+  // The window is shown: what remains is up to the window manager.
+  void WindowShown();
 
   // The window's first paint: drawn, and the start is over, standard error
   // and what it held are Qt's own again; or not drawn, and the start failed.
