@@ -7,14 +7,13 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <cstddef>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <string_view>
 
 namespace forms::qt {
@@ -29,13 +28,14 @@ struct Entry {
   std::map<std::string, std::string> values;
 };
 
+// Values spell bytes outside a small set as %xx.
 std::string Unescaped(std::string_view text) {
   std::string plain;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    const std::string hex(text.substr(i + 1, std::min<std::size_t>(2, text.size() - i - 1)));
-    if (text[i] == '%' && hex.size() == 2 && std::isxdigit(static_cast<unsigned char>(hex[0])) &&
-        std::isxdigit(static_cast<unsigned char>(hex[1]))) {
-      plain += static_cast<char>(std::strtol(hex.c_str(), nullptr, 16));
+    unsigned value = 0;
+    if (text[i] == '%' && i + 3 <= text.size() &&
+        std::from_chars(&text[i + 1], &text[i + 3], value, 16).ptr == &text[i + 3]) {
+      plain += static_cast<char>(value);
       i += 2;
     } else {
       plain += text[i];
@@ -111,10 +111,12 @@ Reached Connect(const Socket& socket, const sockaddr* address, socklen_t length,
 
 // Whether the bus at `socket` says anything to the client's first line.
 bool Answers(const Socket& socket, Clock::time_point deadline) {
-  char hexUid[2 * 16 + 1];
-  const std::string uid = std::to_string(::getuid());
-  for (std::size_t i = 0; i < uid.size() && i < 16; ++i) {
-    std::snprintf(hexUid + 2 * i, 3, "%02x", static_cast<unsigned char>(uid[i]));
+  // The user, for SASL's EXTERNAL, is the uid's decimal digits in hex.
+  std::string hexUid;
+  for (const char digit : std::to_string(::getuid())) {
+    char pair[3];
+    std::snprintf(pair, sizeof pair, "%02x", static_cast<unsigned char>(digit));
+    hexUid += pair;
   }
   const std::string hello = std::string(1, '\0') + "AUTH EXTERNAL " + hexUid + "\r\n";
   if (::send(socket.Fd(), hello.data(), hello.size(), MSG_NOSIGNAL) < 0) return true;
@@ -139,6 +141,39 @@ Reached ConnectUnix(const Socket& socket, const Entry& entry, Clock::time_point 
   return Connect(socket, reinterpret_cast<const sockaddr*>(&address), length, deadline);
 }
 
+// Whether the bus at `reached` answers; none when nothing could be reached.
+std::optional<bool> Judged(const Socket& socket, Reached reached, Clock::time_point deadline) {
+  switch (reached) {
+    case Reached::No: return std::nullopt;
+    case Reached::Waiting: return false;
+    case Reached::Connected: return Answers(socket, deadline);
+  }
+  return std::nullopt;
+}
+
+std::optional<bool> EntryAnswers(const Entry& entry, Clock::time_point deadline) {
+  if (entry.kind == "unix") {
+    const Socket socket(::socket(AF_UNIX, SocketFlags, 0));
+    return Judged(socket, ConnectUnix(socket, entry, deadline), deadline);
+  }
+  const auto port = entry.values.find("port");
+  if (entry.kind != "tcp" || port == entry.values.end()) return std::nullopt;
+  const auto host = entry.values.find("host");
+  addrinfo hints{};
+  hints.ai_socktype = SOCK_STREAM;
+  hints.ai_flags = AI_ADDRCONFIG;
+  addrinfo* found = nullptr;
+  const char* hostName = host == entry.values.end() ? "localhost" : host->second.c_str();
+  if (::getaddrinfo(hostName, port->second.c_str(), &hints, &found) != 0) return std::nullopt;
+  std::optional<bool> answers;
+  for (const addrinfo* each = found; each != nullptr && !answers; each = each->ai_next) {
+    const Socket socket(::socket(each->ai_family, SocketFlags, 0));
+    answers = Judged(socket, Connect(socket, each->ai_addr, each->ai_addrlen, deadline), deadline);
+  }
+  ::freeaddrinfo(found);
+  return answers;
+}
+
 }  // namespace
 
 bool BusAnswers(const std::string& address, std::chrono::milliseconds deadline) {
@@ -147,35 +182,9 @@ bool BusAnswers(const std::string& address, std::chrono::milliseconds deadline) 
   // libdbus takes the first entry it can connect to.
   while (!rest.empty()) {
     const std::size_t semicolon = rest.find(';');
-    const Entry entry = Parsed(rest.substr(0, semicolon));
+    const std::optional<bool> answers = EntryAnswers(Parsed(rest.substr(0, semicolon)), until);
+    if (answers) return *answers;
     rest.remove_prefix(semicolon == std::string_view::npos ? rest.size() : semicolon + 1);
-    if (entry.kind == "unix") {
-      const Socket socket(::socket(AF_UNIX, SocketFlags, 0));
-      switch (ConnectUnix(socket, entry, until)) {
-        case Reached::No: continue;
-        case Reached::Waiting: return false;
-        case Reached::Connected: return Answers(socket, until);
-      }
-    } else if (entry.kind == "tcp") {
-      const auto host = entry.values.find("host");
-      const auto port = entry.values.find("port");
-      if (port == entry.values.end()) continue;
-      addrinfo hints{};
-      hints.ai_socktype = SOCK_STREAM;
-      hints.ai_flags = AI_ADDRCONFIG;
-      addrinfo* found = nullptr;
-      const char* hostName = host == entry.values.end() ? "localhost" : host->second.c_str();
-      if (::getaddrinfo(hostName, port->second.c_str(), &hints, &found) != 0) continue;
-      for (const addrinfo* each = found; each != nullptr; each = each->ai_next) {
-        const Socket socket(::socket(each->ai_family, SocketFlags, 0));
-        const Reached reached = Connect(socket, each->ai_addr, each->ai_addrlen, until);
-        if (reached == Reached::No) continue;
-        const bool answers = reached == Reached::Connected && Answers(socket, until);
-        ::freeaddrinfo(found);
-        return answers;
-      }
-      ::freeaddrinfo(found);
-    }
   }
   return true;
 }
