@@ -14,15 +14,26 @@
 //     the pointer), and paints through TForm::Paint. Where its toolkit gives a
 //     window an icon, it shows the built-in icon the form names (from the
 //     built-in bitmaps IconBitmaps names, where it draws the icon itself),
-//     and throws std::logic_error when that icon is missing. Where nothing may unwind
-//     through the toolkit's frames, it makes each call into the form through
-//     TApplication::Guarded, as the form runs its handlers;
+//     and throws std::logic_error when that icon is missing;
 //  3. paints with a TCanvas (forms/Canvas.h): Fill, Draw (a keyed pixel leaves
 //     what lies below) and TextOut;
 //  4. carries the built-in bitmaps where BuiltInBitmapPath says, packed by
 //     its own folder's CMake function forms_builtin_bitmaps (the same
 //     arguments on every front end), and opens them as files: the
 //     application decodes them as it decodes picture files.
+//
+// A failure is caught once, where its event enters the program: each entry
+// the toolkit calls that reaches a form (a window procedure, an event handler
+// it overrides, a function the page calls) does that work inside one
+// TApplication::Guarded, and TApplication::CreateForm does the same for the
+// creation handler. The form, its controls and the window catch nothing, so
+// a failure ends the rest of its event, the error handler shows it once, and
+// nothing unwinds through a toolkit's frames.
+//
+// Three parts are optional, and the top of each front end's application
+// header says which it implements: accessibility (the controls as assistive
+// tools see them, and TFormHost::AccessibleChanged), announcement
+// (TFormHost::Announce), and DPI (the form shown at the screen's scale).
 //
 // The host and the canvas are the per-window and per-paint parts of the same
 // contract: the front end hands them out, and nothing reaches a toolkit any

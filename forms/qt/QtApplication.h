@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The application object on Qt Widgets: a QApplication, one QtFormWindow per
 // form, and QMessageBox as the default error box.
+//
+// Optional parts implemented:
+//  [X] Accessibility: AT-SPI through QAccessible; the controls are the window's children.
+//  [X] Announcement: a hidden notification that shows with each text as its name.
+//  [X] DPI: Qt's own scaling; the form is laid out in its device-independent pixels.
 #pragma once
 
 #include <QApplication>

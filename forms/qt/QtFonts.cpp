@@ -46,13 +46,13 @@ void SayIfMissing(const Substitute& substitute, const QFont& font) {
 QFont ToQFont(const TFont& font) {
   const Substitute* substitute = nullptr;
   for (const Substitute& each : Substitutes) {
-    if (each.family == font.name) substitute = &each;
+    if (each.family == font.Name) substitute = &each;
   }
   // One family only: a second would have Qt work out fallbacks at once. Where
   // the stand-in is missing too, the hint brings the desktop's sans serif.
-  QFont qfont(ToQString(substitute != nullptr ? substitute->standIn : std::string_view(font.name)));
+  QFont qfont(ToQString(substitute != nullptr ? substitute->standIn : std::string_view(font.Name)));
   qfont.setStyleHint(QFont::SansSerif);
-  qfont.setPixelSize(font.height);
+  qfont.setPixelSize(font.Height);
   if (substitute != nullptr) SayIfMissing(*substitute, qfont);
   return qfont;
 }

@@ -29,6 +29,13 @@ Point ToPoint(const QMouseEvent& event) {
           static_cast<int>(std::floor(event.position().y()))};
 }
 
+// Each event from Qt that reaches the form passes the application's guard
+// once: nothing may unwind through Qt's frames.
+template <typename Action>
+void Guarded(const TForm& form, Action&& action) {
+  form.Application().Guarded(std::forward<Action>(action));
+}
+
 MouseButton ToButton(const QMouseEvent& event) {
   return event.button() == Qt::LeftButton ? MouseButton::Left : MouseButton::Other;
 }
@@ -120,7 +127,7 @@ void QtFormWindow::Announce(std::string_view text) { AnnounceAccessible(*this, t
 // moves of a press no widget owns; the window takes the pointer to route
 // them by position at once.
 bool QtFormWindow::event(QEvent* event) {
-  if (event->type() == QEvent::WindowBlocked) form_.CaptureLost();
+  if (event->type() == QEvent::WindowBlocked) Guarded(form_, [this] { form_.CaptureLost(); });
   if (event->type() == QEvent::WindowUnblocked && QGuiApplication::mouseButtons() != Qt::NoButton) {
     grabMouse();
   }
@@ -141,10 +148,12 @@ void QtFormWindow::paintEvent(QPaintEvent* event) {
   const bool drawn = painter.isActive();
   if (drawn) {
     QtCanvas canvas(painter);
-    for (const QRect& area : event->region()) {
-      painter.setClipRect(area);
-      form_.Paint(canvas, {area.x(), area.y(), area.width(), area.height()});
-    }
+    Guarded(form_, [&] {
+      for (const QRect& area : event->region()) {
+        painter.setClipRect(area);
+        form_.Paint(canvas, {area.x(), area.y(), area.width(), area.height()});
+      }
+    });
   }
   if (firstPaint_) std::exchange(firstPaint_, nullptr)(drawn);
 }
@@ -155,21 +164,23 @@ void QtFormWindow::showEvent(QShowEvent* event) {
 }
 
 void QtFormWindow::mousePressEvent(QMouseEvent* event) {
-  form_.MouseDown(ToPoint(*event), ToButton(*event));
+  Guarded(form_, [&] { form_.MouseDown(ToPoint(*event), ToButton(*event)); });
 }
 
 // A move without the left button is the first sign of a release that went
 // elsewhere, to another client's grab for one.
 void QtFormWindow::mouseMoveEvent(QMouseEvent* event) {
-  if (!event->buttons().testFlag(Qt::LeftButton)) {
-    form_.CaptureLost();
-    FreePointer();
-  }
-  form_.MouseMove(ToPoint(*event));
+  Guarded(form_, [&] {
+    if (!event->buttons().testFlag(Qt::LeftButton)) {
+      form_.CaptureLost();
+      FreePointer();
+    }
+    form_.MouseMove(ToPoint(*event));
+  });
 }
 
 void QtFormWindow::mouseReleaseEvent(QMouseEvent* event) {
-  form_.MouseUp(ToPoint(*event), ToButton(*event));
+  Guarded(form_, [&] { form_.MouseUp(ToPoint(*event), ToButton(*event)); });
   if (event->buttons() == Qt::NoButton) FreePointer();
 }
 

@@ -3,6 +3,11 @@
 // an HTML dialog as the default error box. The browser runs the event loop:
 // Run shows the form and returns, and the page goes on handling events, so
 // the application must outlive main().
+//
+// Optional parts implemented:
+//  [X] Accessibility: HTML elements with ARIA roles, each over its control on the canvas.
+//  [X] Announcement: a polite live region.
+//  [X] DPI: the canvas in device pixels, the form scaled to them pixel by pixel.
 #pragma once
 
 #include <memory>
