@@ -42,13 +42,13 @@ bool ShortOfMemory() {
 
 constexpr int FailureSignals[] = {SIGSEGV, SIGBUS, SIGABRT};
 
-// Filled without allocating, before anything else could fail; written as
-// they stand from a signal handler.
+// Filled without allocating as the libraries load; written as they stand
+// from a signal handler.
 char programName[256] = "vandrel";
 char outOfMemoryLine[384];
 char noWindowLine[384];
 // From the load of the libraries to the first frame; Qt may speak from any of its threads.
-std::atomic<bool> starting = true;
+std::atomic<bool> starting = false;
 // While starting, standard error is a file in memory, and the caller's is kept here.
 int callersError = -1;
 int heldError = -1;
@@ -180,40 +180,42 @@ void ReleaseAtExit() {
   ReleaseStandardError();
 }
 
-// Qt's libraries allocate as they load, before main: a start short of memory
-// may fail there already. The executable's pre-initialisers run before any
-// library's.
-void GuardTheLoad(int, char**, char**) {
-  previousTerminate = std::set_terminate(TerminateStarting);
+// Everything but Qt's own parts of the guard, which wait for Qt.
+void Arm() {
+  if (const std::terminate_handler previous = std::set_terminate(TerminateStarting);
+      previous != TerminateStarting) {
+    previousTerminate = previous;
+  }
   NameTheProgram();
+  std::snprintf(outOfMemoryLine, sizeof outOfMemoryLine, "%s: not enough memory to start (%s)\n",
+                programName, std::strerror(ENOMEM));
+  std::snprintf(noWindowLine, sizeof noWindowLine, "%s: cannot start (no window after %u s)\n",
+                programName, WatchdogSeconds);
+  HoldStandardError();
+  [[maybe_unused]] static const bool releasesAtExit = std::atexit(ReleaseAtExit) == 0;
+  for (const int signal : FailureSignals) std::signal(signal, EndOnSignal);
+  starting = true;
 }
+
+// The libraries allocate as they load, before main, and some of them end the
+// process when they cannot: a start short of memory may fail there already.
+// The executable's pre-initialisers run before any library's.
+void GuardTheLoad(int, char**, char**) { Arm(); }
 [[gnu::used, gnu::section(".preinit_array")]] void (*const guardTheLoad)(int, char**,
                                                                          char**) = GuardTheLoad;
 
 }  // namespace
 
 QtStartupGuard::QtStartupGuard() {
-  std::snprintf(outOfMemoryLine, sizeof outOfMemoryLine, "%s: not enough memory to start (%s)\n",
-                programName, std::strerror(ENOMEM));
-  std::snprintf(noWindowLine, sizeof noWindowLine, "%s: cannot start (no window after %u s)\n",
-                programName, WatchdogSeconds);
   // A second application in one process starts anew.
-  starting = true;
-  if (const std::terminate_handler previous = std::set_terminate(TerminateStarting);
-      previous != TerminateStarting) {
-    previousTerminate = previous;
-  }
-  HoldStandardError();
-  [[maybe_unused]] static const bool releasesAtExit = std::atexit(ReleaseAtExit) == 0;
+  if (!starting) Arm();
 #if defined(__SANITIZE_ADDRESS__)
   __sanitizer_set_death_callback(ReleaseStandardError);
 #endif
-  // A second application in one process finds the handler in place.
   if (const QtMessageHandler previous = qInstallMessageHandler(HandleMessage);
       previous != HandleMessage) {
     qtsOwnHandler = previous;
   }
-  for (const int signal : FailureSignals) std::signal(signal, EndOnSignal);
   std::signal(SIGALRM, EndOnWatchdog);
   ::alarm(WatchdogSeconds);
 }
