@@ -2,11 +2,11 @@
 #include "forms/Application.h"
 
 #include <cassert>
-#include <cctype>
 #include <cstdint>
 #include <vector>
 
 #include "forms/BitmapLoading.h"
+#include "forms/LowerCase.h"
 
 namespace forms {
 
@@ -18,11 +18,7 @@ std::string TitleFromExecutable(std::string_view executablePath) {
   if (const auto dot = name.rfind('.'); dot != std::string_view::npos && dot > 0) {
     name = name.substr(0, dot);
   }
-  std::string title(name);
-  for (std::size_t i = 1; i < title.size(); ++i) {
-    title[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(title[i])));
-  }
-  return title;
+  return LowerCaseAfterFirst(name);
 }
 
 std::string ErrorBoxText(std::string_view message) {
