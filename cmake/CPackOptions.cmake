@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
-# Read by cpack before it packs: the .deb's library dependencies come from dpkg-shlibdeps,
+# Read by cpack before it packs. The .deb's library dependencies come from dpkg-shlibdeps,
 # which cpack runs only on the files that `file` calls ELF, and which it would otherwise skip
-# with a warning.
+# with a warning, leaving a .deb that names none of its libraries.
 # An executable, as a program must be to run; not merely a readable file.
 cmake_policy(SET CMP0109 NEW)
 if(CPACK_GENERATOR STREQUAL "DEB")
@@ -15,4 +15,8 @@ if(CPACK_GENERATOR STREQUAL "DEB")
         "the libraries it needs: install the ${package} package (scripts/install-deps does).")
     endif()
   endforeach()
+endif()
+# The members' times: the build's own source time, not the times the files were made.
+if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
+  set(ENV{SOURCE_DATE_EPOCH} "${CPACK_VANDREL_SOURCE_DATE}")
 endif()
