@@ -43,6 +43,7 @@ class QtApplication : public TApplication {
   std::array<char*, 2> qtArgv_;
   QtSession session_;
   QApplication qt_;
+  QWidget* mainWindow_ = nullptr;  // the first form's, owned by that form
 };
 
 }  // namespace forms::qt
