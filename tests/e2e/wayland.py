@@ -79,7 +79,7 @@ class WestonSession(XSession):
 class OtherWindow(Window):
     """A window of the program's other than the main one, by its id."""
 
-    def __init__(self, session, window_id):  # pylint: disable=super-init-not-called
+    def __init__(self, session, window_id):
         self.session, self.id = session, window_id
 
 
@@ -99,7 +99,7 @@ def push_button(accessible):
 class DesktopProgram(Program):
     """The program as a desktop starts it: no platform named, Qt left to choose."""
 
-    def __init__(self, session, binary, workdir):  # pylint: disable=super-init-not-called
+    def __init__(self, session, binary, workdir):
         self.session = session
         env = {name: value for name, value in session.env.items()
                if name not in ("QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS")}
@@ -141,14 +141,14 @@ def expect_shown(session, rows, what):
     return found
 
 
-def x11_client_area(scratch, binary, graph, clicks=(), missing=()):
+def x11_client_area(scratch, binary, graph, clicks=()):
     """The client area under Xvfb and openbox, after mouse clicks on `clicks`
-    and the pointer taken off the window: the X11 window as the other tests
-    know it."""
+    (a race, then a profession) and the pointer taken off the window: the X11
+    window as the other tests know it."""
     folder = os.path.join(scratch, "x11")
     os.mkdir(folder)
     with XSession(folder, *SCREEN, logs=("vandrel.log",)) as session:
-        program = Program(session, binary, workdir_with(folder, graph, missing))
+        program = Program(session, binary, workdir_with(folder, graph))
         try:
             window = Window(session, program)
             checker = Checker(session, Art(os.path.join(folder, "work", "graph")))
