@@ -3,10 +3,12 @@
 
 #include <cassert>
 #include <cstdint>
+#include <memory>
+#include <stdexcept>
 #include <vector>
 
-#include "forms/BitmapLoading.h"
 #include "forms/LowerCase.h"
+#include "forms/bitmap/BitmapLoading.h"
 
 namespace forms {
 
@@ -38,6 +40,15 @@ void TApplication::HandleException(const std::exception& error) noexcept {
 
 TPicture TApplication::LoadBitmapFile(const std::string& path) {
   return ReadBitmap(*OpenPictureFile(path));
+}
+
+TPicture TApplication::BuiltInBitmap(std::string_view name) {
+  const std::unique_ptr<TPictureFile> file = OpenBuiltInBitmap(name);
+  try {
+    return ReadBitmap(*file);
+  } catch (const std::runtime_error&) {
+    throw std::logic_error("built-in bitmap " + std::string(name) + " is unreadable");
+  }
 }
 
 }  // namespace forms

@@ -16,7 +16,8 @@ import shutil
 import subprocess
 import sys
 
-from accessibility import AccessibilityBus, Tree
+from testkit.accessibility_bus import AccessibilityBus
+from testkit.accessible_tree import Tree
 from testkit.attitudes import printed_words
 from testkit.driver import Scratch, run
 from testkit.layout import CLIENT_SIZE, FRAME_POSITION, PORTRAITS
