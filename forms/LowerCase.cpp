@@ -3,63 +3,11 @@
 
 #include <cstddef>
 
+#include "forms/Utf8.h"
+
 namespace forms {
 
 namespace {
-
-// One code point and the bytes it took; a byte that starts no well-formed sequence is one
-// character of its own, kept as it is.
-struct Decoded {
-  char32_t codePoint;
-  std::size_t length;
-  bool valid;
-};
-
-Decoded DecodeOne(std::string_view text) {
-  const auto lead = static_cast<unsigned char>(text[0]);
-  if (lead < 0x80) return {lead, 1, true};
-  std::size_t length = 0;
-  char32_t codePoint = 0;
-  char32_t least = 0;
-  if ((lead & 0xE0) == 0xC0) {
-    length = 2, codePoint = lead & 0x1F, least = 0x80;
-  } else if ((lead & 0xF0) == 0xE0) {
-    length = 3, codePoint = lead & 0x0F, least = 0x800;
-  } else if ((lead & 0xF8) == 0xF0) {
-    length = 4, codePoint = lead & 0x07, least = 0x10000;
-  } else {
-    return {lead, 1, false};
-  }
-  if (text.size() < length) return {lead, 1, false};
-  for (std::size_t i = 1; i < length; ++i) {
-    const auto next = static_cast<unsigned char>(text[i]);
-    if ((next & 0xC0) != 0x80) return {lead, 1, false};
-    codePoint = (codePoint << 6) | (next & 0x3F);
-  }
-  // Overlong forms, surrogates and values past Unicode are not UTF-8.
-  if (codePoint < least || (codePoint >= 0xD800 && codePoint <= 0xDFFF) || codePoint > 0x10FFFF) {
-    return {lead, 1, false};
-  }
-  return {codePoint, length, true};
-}
-
-void Encode(char32_t codePoint, std::string& out) {
-  if (codePoint < 0x80) {
-    out += static_cast<char>(codePoint);
-  } else if (codePoint < 0x800) {
-    out += static_cast<char>(0xC0 | (codePoint >> 6));
-    out += static_cast<char>(0x80 | (codePoint & 0x3F));
-  } else if (codePoint < 0x10000) {
-    out += static_cast<char>(0xE0 | (codePoint >> 12));
-    out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (codePoint & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (codePoint >> 18));
-    out += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (codePoint & 0x3F));
-  }
-}
 
 constexpr bool InRange(char32_t c, char32_t first, char32_t last) {
   return c >= first && c <= last;
@@ -100,16 +48,17 @@ char32_t LowerCase(char32_t c) {
 std::string LowerCaseAfterFirst(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
-  bool first = true;
-  while (!utf8.empty()) {
-    const Decoded one = DecodeOne(utf8);
-    if (!one.valid || first) {
-      out.append(utf8.substr(0, one.length));
-    } else {
-      Encode(LowerCase(one.codePoint), out);
+  for (std::size_t at = 0; at < utf8.size();) {
+    const std::size_t length = Utf8SequenceAt(utf8, at);
+    if (length == 0 || at == 0) {
+      // A byte that is not UTF-8 stays, as does the whole first character.
+      const std::size_t kept = length == 0 ? 1 : length;
+      out.append(utf8.substr(at, kept));
+      at += kept;
+      continue;
     }
-    first = false;
-    utf8.remove_prefix(one.length);
+    AppendUtf8(LowerCase(Utf8CodePoint(utf8.substr(at, length))), out);
+    at += length;
   }
   return out;
 }
