@@ -17,17 +17,20 @@ scratch="$(mktemp -d "${TMPDIR:-/tmp}/vandrel-package.XXXXXX")"
 trap 'rm -rf "$scratch"' EXIT
 
 if [[ "$check" == missing-tool ]]; then
-  # Each tool hidden in a mount namespace of this test's own, where it is no program.
+  # Each tool hidden in a mount namespace of this test's own, where it is no program; one
+  # not run as root makes a user namespace for it too.
+  namespace=(--mount --propagation private)
+  ((EUID == 0)) || namespace+=(--user --map-root-user)
   failures=0
   for tool in dpkg-shlibdeps file; do
     path="$(command -v "$tool")"
     status=0
-    unshare --mount --propagation private sh -c 'mount --bind /dev/null "$1" && shift && exec "$@"' \
+    unshare "${namespace[@]}" sh -c 'mount --bind /dev/null "$1" && shift && exec "$@"' \
       sh "$path" cpack --config "$build/CPackConfig.cmake" -G DEB -B "$scratch/$tool" \
       >"$scratch/$tool.log" 2>&1 || status=$?
     if grep -q 'mount: \|unshare: ' "$scratch/$tool.log"; then
       cat "$scratch/$tool.log"
-      echo "FAIL could not hide $tool (this check runs as root, as CI does)"
+      echo "FAIL could not hide $tool in a mount namespace"
       exit 1
     fi
     made=("$scratch/$tool"/*.deb)
