@@ -20,7 +20,7 @@ from testkit.accessibility_bus import AccessibilityBus
 from testkit.accessible_tree import Tree
 from testkit.attitudes import printed_words
 from testkit.driver import Scratch, run
-from testkit.layout import CLIENT_SIZE, FRAME_POSITION, PORTRAITS
+from testkit.layout import CAPTION, CLIENT_SIZE, FRAME_POSITION, PORTRAITS
 from testkit.pixmap import Pixmap
 from testkit.poll import poll, until
 from testkit.report import Failure, ok
@@ -43,9 +43,11 @@ class WestonSession(XSession):
         self.shots = 0
 
     def _open(self):
+        # Its log holds every Wayland request its clients make, to be read back.
         weston = self.start(["weston", "--backend=headless-backend.so", "--use-pixman", "--debug",
                              "--xwayland", f"--socket={self.socket}", f"--width={self.width}",
-                             f"--height={self.height}", "--idle-time=0"], "weston.log")
+                             f"--height={self.height}", "--idle-time=0",
+                             "--logger-scopes=log,proto"], "weston.log")
 
         def display():
             if weston.poll() is not None:
@@ -59,6 +61,11 @@ class WestonSession(XSession):
         self.env.update(DISPLAY=poll(display, WAIT, "weston's socket and XWayland's display"),
                         WAYLAND_DISPLAY=self.socket, XDG_SESSION_TYPE="wayland")
         self.env.pop("QT_QPA_PLATFORM", None)
+
+    def requests(self, pattern):
+        """The arguments of every Wayland request in weston's log that `pattern` matches."""
+        with open(os.path.join(self.scratch, "weston.log"), errors="replace") as log:
+            return re.findall(pattern, log.read())
 
     def screenshot(self, window="root"):
         """The whole of weston's output as weston composed it."""
@@ -98,12 +105,15 @@ def push_button(accessible):
 
 
 class DesktopProgram(Program):
-    """The program as a desktop starts it: no platform named, Qt left to choose."""
+    """The program as a desktop starts it: no platform named, Qt left to choose, unless the
+    user names one."""
 
-    def __init__(self, session, binary, workdir):
+    def __init__(self, session, binary, workdir, platform=None):
         self.session = session
         env = {name: value for name, value in session.env.items()
                if name not in ("QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS")}
+        if platform is not None:
+            env["QT_QPA_PLATFORM"] = platform
         self.process = session.start([binary], "vandrel.log", env=env, cwd=workdir)
 
 
@@ -296,7 +306,35 @@ def error_box(session, binary, graph):
         program.stop()
 
 
-SCENARIOS = {"Window": window, "Presses": presses, "ErrorBox": error_box}
+def native_window(session, binary, graph):
+    """Qt's Wayland plugin when the user names it: the same window, natively."""
+    reference = x11_client_area(os.path.dirname(session.scratch), binary, graph)
+    program = DesktopProgram(session, binary, workdir_with(session.scratch, graph),
+                             platform="wayland")
+    try:
+        expect_shown(session, reference, "with QT_QPA_PLATFORM=wayland weston shows the client "
+                     "area pixel for pixel as Xvfb does")
+        if session.visible_windows(CAPTION):
+            raise Failure("the window is an X11 one all the same")
+        ok("as a Wayland client of weston's, not through XWayland")
+        entry = os.path.basename(DESKTOP_ENTRY)[:-len(".desktop.in")]
+        app_ids = session.requests(r"xdg_toplevel@\d+\.set_app_id\(\"([^\"]*)\"\)")
+        if app_ids != [entry]:
+            raise Failure(f"the window's app ids are {app_ids}, not the desktop entry's {entry}")
+        ok(f'its app id is "{entry}", as the desktop entry {entry}.desktop is named')
+        size = f"{CLIENT_SIZE[0]}, {CLIENT_SIZE[1]}"
+        for bound in ("min", "max"):
+            asked = session.requests(rf"xdg_toplevel@\d+\.set_{bound}_size\((\d+, \d+)\)")
+            if not asked or asked[-1] != size:
+                raise Failure(f"the window's {bound}imum sizes asked are {asked}, not ({size})")
+        ok(f"it asks for a fixed size: minimum = maximum = ({size})")
+        program.expect_running("on Wayland")
+    finally:
+        program.stop()
+
+
+SCENARIOS = {"Window": window, "Presses": presses, "ErrorBox": error_box,
+             "NativeWindow": native_window}
 
 
 def main():
