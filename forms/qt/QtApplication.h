@@ -50,6 +50,7 @@ class QtApplication : private QtStartupGuard, public TApplication {
   std::array<char*, 2> qtArgv_;
   QtEnvironment environment_;
   QApplication qt_;
+  QWidget* mainWindow_ = nullptr;  // the first form's, owned by that form
 };
 
 }  // namespace forms::qt
