@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "forms/Application.h"
+#include "forms/win32/PostedMessageFilter.h"
 #include "forms/win32/WinApi.h"
 
 namespace forms::win32 {
@@ -31,6 +32,7 @@ class Win32Application : public TApplication {
   std::unique_ptr<TPictureFile> OpenPictureFile(const std::string& path) override;
 
  private:
+  PostedMessageFilter filter_;
   const TForm* mainForm_ = nullptr;  // the first form made
 };
 
