@@ -29,10 +29,10 @@ bool Parse(const std::string& text, RECT& place, Message& message) {
   if (third == std::string::npos) return false;
   const std::string how = text.substr(0, first);
   const std::string lParam = text.substr(third + 1);
-  message = {how == "post", static_cast<UINT>(Number(text.substr(first + 1, second - first - 1))),
-             static_cast<WPARAM>(Number(text.substr(second + 1, third - second - 1))),
-             lParam == "place" ? reinterpret_cast<LPARAM>(&place)
-                               : static_cast<LPARAM>(Number(lParam))};
+  message = {
+      how == "post", static_cast<UINT>(Number(text.substr(first + 1, second - first - 1))),
+      static_cast<WPARAM>(Number(text.substr(second + 1, third - second - 1))),
+      lParam == "place" ? reinterpret_cast<LPARAM>(&place) : static_cast<LPARAM>(Number(lParam))};
   return how == "post" || how == "send";
 }
 
