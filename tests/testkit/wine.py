@@ -83,6 +83,10 @@ class Program:
                 return window
         return None
 
+    def expect_running(self, when):
+        if self.process.poll() is not None:
+            raise Failure(f"the program ended {when} with status {self.process.returncode}")
+
     def wait_for(self, what, condition):
         def seen():
             result = condition()

@@ -104,7 +104,7 @@ def main(exe, reader, source_dir):
                       PATIENCE, "the portraits at 192 DPI")
                 ok("at 192 DPI every portrait pixel is a square of four in its own colour")
             every_pair(program, dpi, work, os.path.basename(reader))
-            program.close()
+            program.close(at=(10, 10))  # on the logo at every scale: no portrait lights
     ok("every check passed")
 
 

@@ -513,8 +513,9 @@ void Accessibility() {
   object->Release();
 }
 
-// The frame is a sizing border held at the form's outer size; at another
-// DPI the client area and the pointer scale with it.
+// The client area is what the form's outer size leaves inside a sizing
+// border, and a fixed border goes round it; at another DPI the client area
+// and the pointer scale with it.
 void FollowingTheMonitorsDpi() {
   forms::win32::Win32Application application;
   Panel* panel = nullptr;
@@ -529,14 +530,15 @@ void FollowingTheMonitorsDpi() {
            std::to_string(outer.top) + " around " + std::to_string(client.right) + "x" +
            std::to_string(client.bottom);
   };
-  Expect((GetWindowLongW(window, GWL_STYLE) & WS_THICKFRAME) != 0 &&
-             shown() == "542x535 at 0,0 around 534x508",
-         "a sizing border of the outer size 542 x 535 leaves 534 x 508 inside (" + shown() + ")");
+  Expect((GetWindowLongW(window, GWL_STYLE) & WS_THICKFRAME) == 0 &&
+             shown() == "540x533 at 0,0 around 534x508",
+         "a fixed border round the 534 x 508 that a sizing border of 542 x 535 leaves (" + shown() +
+             ")");
   MINMAXINFO limits{};
   SendMessageW(window, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
-  Expect(limits.ptMinTrackSize.x == 542 && limits.ptMinTrackSize.y == 535 &&
-             limits.ptMaxTrackSize.x == 542 && limits.ptMaxTrackSize.y == 535,
-         "the smallest and the largest size are both 542 x 535");
+  Expect(limits.ptMinTrackSize.x == 540 && limits.ptMinTrackSize.y == 533 &&
+             limits.ptMaxTrackSize.x == 540 && limits.ptMaxTrackSize.y == 533,
+         "the smallest and the largest size are both 540 x 533");
 
   RECT suggested{300, 40, 1300, 1040};
   SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(192, 192), reinterpret_cast<LPARAM>(&suggested));
