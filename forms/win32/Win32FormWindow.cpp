@@ -13,17 +13,12 @@
 #include "forms/win32/MonitorDpi.h"
 #include "forms/win32/WideText.h"
 #include "forms/win32/Win32Canvas.h"
+#include "forms/win32/WindowStyle.h"
 
 namespace forms::win32 {
 
 namespace {
 
-// A fixed border: window managers then hold the window to its size, which
-// they would let a sizing border change.
-constexpr DWORD Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-constexpr DWORD ExStyle = 0;
-// The form's outer size was drawn around a sizing border.
-constexpr DWORD DesignStyle = Style | WS_THICKFRAME;
 // The DPI a window is laid out for, whatever a message claims.
 constexpr int LeastDpi = 48;
 constexpr int GreatestDpi = 960;
@@ -70,7 +65,7 @@ HICON BuiltInIcon(const std::string& name, int side) {
 // In form pixels: what the frame of the form's outer size leaves at 96 DPI,
 // but no less than the form's client size.
 Size ClientInForm(const TForm& form) {
-  const Size frame = OuterOfClient({0, 0}, DesignStyle, ExStyle, DpiScale::FormDpi);
+  const Size frame = OuterOfClient({0, 0}, DesignStyle, WindowExStyle, DpiScale::FormDpi);
   return {std::max(form.OuterSize.width - frame.width, form.ClientSize.width),
           std::max(form.OuterSize.height - frame.height, form.ClientSize.height)};
 }
@@ -91,9 +86,9 @@ Win32FormWindow::Win32FormWindow(TForm& form) : form_(form), formClient_(ClientI
   const Size outer = OuterSizeAt(dpi, dpi);
   const Point at = PlacedOnScreen(scale_.ToDevice(form.Position), outer);
   const std::wstring className = RegisteredClass(&WindowProc, form.Icon, icons_.big, icons_.small);
-  const HWND made =
-      CreateWindowExW(ExStyle, className.c_str(), Widen(form.Caption).c_str(), Style, at.x, at.y,
-                      outer.width, outer.height, nullptr, nullptr, GetModuleHandleW(nullptr), this);
+  const HWND made = CreateWindowExW(WindowExStyle, className.c_str(), Widen(form.Caption).c_str(),
+                                    WindowStyle, at.x, at.y, outer.width, outer.height, nullptr,
+                                    nullptr, GetModuleHandleW(nullptr), this);
   if (made == nullptr) throw std::runtime_error("Cannot create a window");
   try {
     if (const int shown = DpiOfWindow(window_); shown != dpi) {
@@ -136,7 +131,8 @@ void Win32FormWindow::UseDpi(int dpi, Point at) {
 }
 
 Size Win32FormWindow::OuterSizeAt(int clientDpi, int frameDpi) const {
-  return OuterOfClient(DpiScale(clientDpi).ToDevice(formClient_), Style, ExStyle, frameDpi);
+  return OuterOfClient(DpiScale(clientDpi).ToDevice(formClient_), WindowStyle, WindowExStyle,
+                       frameDpi);
 }
 
 void Win32FormWindow::SetIcons() const {

@@ -26,6 +26,7 @@
 #include "forms/win32/WinApi.h"
 #include "tests/forms/win32/MsaaClient.h"
 #include "tests/support/BitmapTable.h"
+#include "tests/support/CheckRun.h"
 #include "tests/support/SampleBitmaps.h"
 
 namespace {
@@ -34,13 +35,7 @@ using forms::TPicture;
 using Bytes = std::vector<std::uint8_t>;
 using Pixels = std::vector<TPicture::Pixel>;
 
-int passed = 0;
-int failed = 0;
-
-void Expect(bool condition, const std::string& what) {
-  std::printf("%s  %s\n", condition ? "ok    " : "FAILED", what.c_str());
-  ++(condition ? passed : failed);
-}
+using check_run::Expect;
 
 // The message of what `action` throws, or "" when it throws nothing.
 std::string FailureOf(const std::function<void()>& action) {
@@ -589,6 +584,5 @@ int main(int argc, char** argv) {
   Placement();
   Accessibility();
   FollowingTheMonitorsDpi();
-  std::printf("%d passed, %d failed\n", passed, failed);
-  return failed == 0 ? 0 : 1;
+  return check_run::Verdict();
 }
