@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/BitmapLoading.h"
+#include "forms/bitmap/BitmapLoading.h"
 #include "forms/posix/PosixFiles.h"
 #include "tests/support/BitmapTable.h"
 #include "tests/support/CheckRun.h"
