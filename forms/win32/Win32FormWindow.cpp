@@ -229,8 +229,8 @@ LRESULT Win32FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONUP:
       // The click runs first: ReleaseCapture would end the press without it.
       form_.MouseUp(scale_.ToForm(ToPoint(lParam)), MouseButton::Left);
-      // An error box of the click holds the capture now: releasing it would
-      // send the window a move, as Wine does, and hover again.
+      // Only a capture still held: an error box the click raised has taken
+      // it, and releasing it anyway sends a move, as Wine does, which hovers again.
       if (GetCapture() == window_) ReleaseCapture();
       return 0;
     case WM_CAPTURECHANGED:
