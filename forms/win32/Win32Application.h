@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The application object on the Win32 API: one Win32FormWindow per form, a
-// GetMessage loop, and a MessageBox owned by the main form, which it keeps
-// from all input while it is up, as the default error box.
+// GetMessage loop, a filter that keeps what only the system may send from
+// being posted to its windows, and a MessageBox owned by the main form, which
+// it keeps from all input while it is up, as the default error box.
 //
 // Optional parts implemented:
 //  [X] Accessibility: MSAA's IAccessible on the client area, the controls as its simple elements.
