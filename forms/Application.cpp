@@ -2,12 +2,13 @@
 #include "forms/Application.h"
 
 #include <cassert>
-#include <cctype>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <stdexcept>
 #include <vector>
 
+#include "forms/LowerCase.h"
 #include "forms/bitmap/BitmapLoading.h"
 
 namespace forms {
@@ -20,11 +21,7 @@ std::string TitleFromExecutable(std::string_view executablePath) {
   if (const auto dot = name.rfind('.'); dot != std::string_view::npos && dot > 0) {
     name = name.substr(0, dot);
   }
-  std::string title(name);
-  for (std::size_t i = 1; i < title.size(); ++i) {
-    title[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(title[i])));
-  }
-  return title;
+  return LowerCaseAfterFirst(name);
 }
 
 std::string ErrorBoxText(std::string_view message) {
@@ -42,8 +39,23 @@ void TApplication::HandleException(const std::exception& error) noexcept {
   ShowErrorBox(title_, ErrorBoxText(error.what()));
 }
 
+// A picture too large to read fails as an allocation would: with the
+// system's words for it rather than the library's.
 TPicture TApplication::LoadBitmapFile(const std::string& path) {
-  return ReadBitmap(*OpenPictureFile(path));
+  try {
+    return ReadBitmap(*OpenPictureFile(path));
+  } catch (const std::bad_alloc&) {
+    throw std::runtime_error(OutOfMemoryText());
+  }
+}
+
+std::optional<TPicture> TApplication::LoadBitmapFile(const std::string& path, BitmapReader& reader,
+                                                     Extent shown) {
+  try {
+    return reader.Read(*OpenPictureFile(path), shown);
+  } catch (const std::bad_alloc&) {
+    throw std::runtime_error(OutOfMemoryText());
+  }
 }
 
 TPicture TApplication::BuiltInBitmap(std::string_view name) {

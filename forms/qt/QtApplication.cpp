@@ -46,7 +46,9 @@ QWidget& QtApplication::WindowOf(const TForm& form) {
 }
 
 std::unique_ptr<TFormHost> QtApplication::MakeHost(TForm& form) {
-  return std::make_unique<QtFormWindow>(form);
+  auto host = std::make_unique<QtFormWindow>(form);
+  if (mainWindow_ == nullptr) mainWindow_ = host.get();
+  return host;
 }
 
 // The start is over once the loop has handled the window's first events.
@@ -57,9 +59,11 @@ int QtApplication::RunLoop(TForm& mainForm) {
 }
 
 // The message names files in folders the user named: shown as written, never as markup.
+// Owned by the main window even while it is not the active one (a press from an assistive
+// tool, another program in front), so that the box stands over it.
 void QtApplication::ShowErrorBox(const std::string& title, const std::string& message) {
   QMessageBox box(QMessageBox::Critical, QString::fromStdString(title),
-                  QString::fromStdString(message), QMessageBox::Ok, QApplication::activeWindow());
+                  QString::fromStdString(message), QMessageBox::Ok, mainWindow_);
   box.setTextFormat(Qt::PlainText);
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();

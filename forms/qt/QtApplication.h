@@ -36,6 +36,7 @@ class QtApplication : public TApplication {
   std::unique_ptr<TFormHost> MakeHost(TForm& form) override;
   int RunLoop(TForm& mainForm) override;
   void ShowErrorBox(const std::string& title, const std::string& message) override;
+  std::string OutOfMemoryText() const override;
   std::unique_ptr<TPictureFile> OpenPictureFile(const std::string& path) override;
 
  private:
@@ -47,6 +48,7 @@ class QtApplication : public TApplication {
   std::array<char*, 2> qtArgv_;
   QtSession session_;
   QApplication qt_;
+  QWidget* mainWindow_ = nullptr;  // the first form's, owned by that form
 };
 
 }  // namespace forms::qt

@@ -61,6 +61,8 @@ QtFormWindow::QtFormWindow(TForm& form)
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
       form_(form) {
+  // The desktop entry the window belongs to, so that a dock shows its icon and name.
+  QGuiApplication::setDesktopFileName(QStringLiteral("vandrel"));
   setWindowTitle(QString::fromStdString(form.Caption));
   if (!form.Icon.empty()) setWindowIcon(BuiltInIcon(form.Application(), form.Icon));
   setFixedSize(form.ClientSize.width, form.ClientSize.height);
@@ -111,6 +113,12 @@ void QtFormWindow::Announce(std::string_view text) { AnnounceAccessible(*this, t
 // them by position at once.
 bool QtFormWindow::event(QEvent* event) {
   if (event->type() == QEvent::WindowBlocked) Guarded(form_, [this] { form_.CaptureLost(); });
+  // A compositor may maximise a fixed window on request all the same (weston does): the
+  // window takes back its own size.
+  if (constexpr Qt::WindowStates Grown = Qt::WindowMaximized | Qt::WindowFullScreen;
+      event->type() == QEvent::WindowStateChange && (windowState() & Grown)) {
+    setWindowState(windowState() & ~Grown);
+  }
   if (event->type() == QEvent::WindowUnblocked && QGuiApplication::mouseButtons() != Qt::NoButton) {
     grabMouse();
   }
