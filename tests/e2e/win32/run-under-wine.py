@@ -21,9 +21,8 @@ import zipfile
 
 from testkit.bitmap import Bitmap
 from testkit.driver import Scratch, run
-from testkit.layout import (BACKGROUND_AT, CAPTION, CLIENT_SIZE, FRAME_POSITION, LABEL_ROWS,
-                            PORTRAITS)
-from testkit.report import Failure, ok, require
+from testkit.layout import BACKGROUND_AT, CLIENT_SIZE, FRAME_POSITION, LABEL_ROWS, PORTRAITS
+from testkit.report import ok, require
 from testkit.spots import Spots, spot_of
 from testkit.wine import CALM_SPOT, ISOLATED, Desktop, Program
 

@@ -16,7 +16,7 @@ import sys
 from testkit.attitudes import printed_rows
 from testkit.bitmap import Bitmap
 from testkit.driver import Scratch, run
-from testkit.layout import CAPTION, CAPTIONS, PORTRAITS
+from testkit.layout import CAPTIONS, PORTRAITS
 from testkit.poll import until
 from testkit.report import Failure, ok, require
 from testkit.wine import ISOLATED, PATIENCE, Desktop, Program
