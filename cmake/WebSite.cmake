@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: MIT
-# The static site of the web build: the page and its start-up script, the
+# The static site of the web build: the page, its attitude table and its scripts, the
 # program's script and WebAssembly, the pictures of graph/ packed, the icons,
 # the manifest and the service worker (app/web/build_site.py). Any static web
 # server can serve the folder as it is.
@@ -16,24 +16,26 @@ function(vandrel_web_site target folder)
     endif()
   endforeach()
   set(page_folder ${PROJECT_SOURCE_DIR}/app/web)
+  set(table ${PROJECT_BINARY_DIR}/attitude-table.html)  # made by app/CMakeLists.txt
   set(page_files ${page_folder}/index.html ${page_folder}/boot.js ${page_folder}/sw.js
-    ${page_folder}/manifest.webmanifest ${page_folder}/build_site.py)
+    ${page_folder}/manifest.webmanifest ${page_folder}/build_site.py ${page_folder}/page.js)
   set(icons)
   set(outputs)
   foreach(icon vandrel.ico vandrel-32.png vandrel-192.png vandrel-512.png)
     list(APPEND icons ${PROJECT_SOURCE_DIR}/app/icons/${icon})
     list(APPEND outputs ${folder}/${icon})
   endforeach()
-  foreach(name index.html sw.js manifest.webmanifest vandrel.js vandrel.wasm graph.data)
+  foreach(name index.html page.js sw.js manifest.webmanifest vandrel.js vandrel.wasm graph.data)
     list(APPEND outputs ${folder}/${name})
   endforeach()
   add_custom_command(OUTPUT ${outputs}
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${folder}
     COMMAND python3 ${page_folder}/build_site.py --out ${folder} --page-folder ${page_folder}
       --script $<TARGET_FILE:vandrel> --wasm $<TARGET_FILE_DIR:vandrel>/vandrel.wasm
-      --icons ${icons} --pictures ${pictures}
-    DEPENDS vandrel ${all_pictures} ${page_files} ${icons}
+      --icons ${icons} --pictures ${pictures} --table ${table}
+    DEPENDS vandrel ${all_pictures} ${page_files} ${icons} ${table}
     VERBATIM)
   add_custom_target(${target} ALL DEPENDS ${folder}/index.html)
+  add_dependencies(${target} vandrel_attitude_table)
   set_target_properties(${target} PROPERTIES SITE_FOLDER ${folder})
 endfunction()

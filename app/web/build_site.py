@@ -67,6 +67,7 @@ def main():
     parser.add_argument("--wasm", required=True)
     parser.add_argument("--icons", nargs="+", required=True)
     parser.add_argument("--pictures", nargs="*", default=[])
+    parser.add_argument("--table", required=True, help="the attitude table, as HTML")
     args = parser.parse_args()
 
     def source(name):
@@ -90,11 +91,14 @@ def main():
             text = text.replace(f'"{name}"', f'"{versioned(name)}"')
         return text
 
+    site["page.js"] = source("page.js")
     site["manifest.webmanifest"] = refer(source("manifest.webmanifest").decode()).encode()
     loads = {name: {"url": versioned(name), "size": len(site[name])}
              for name in ("vandrel.js", "vandrel.wasm", "graph.data")}
     page = refer(source("index.html").decode())
     page = page.replace("@VANDREL_LOADS@", json.dumps(loads, sort_keys=True))
+    with open(args.table, encoding="utf-8") as table:
+        page = page.replace("@VANDREL_TABLE@", table.read())
     # The start-up script within the page: it starts the fetches with no round trip of its own.
     boot = source("boot.js").decode()
     assert "</script" not in boot.lower()

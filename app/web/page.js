@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: MIT
+// The page around the window: its language, the mark on the table's row that
+// the address names, and, once a pair is chosen in the window, the address of
+// its answer and the answer as plain text to copy.
+(function() {
+  'use strict';
+  var root = document.documentElement;
+  var stored = 'vandrel-language';
+
+  function Language() { return root.lang === 'en' ? 'en' : 'ru'; }
+
+  // localStorage throws where the browser keeps nothing for the page.
+  function Remember(language) {
+    try {
+      localStorage.setItem(stored, language);
+    } catch (error) {
+      // The choice lasts as long as the page.
+    }
+  }
+
+  function Recall() {
+    try {
+      return localStorage.getItem(stored);
+    } catch (error) {
+      return null;
+    }
+  }
+
+  var switcher = document.getElementById('vandrel-language');
+  if (Recall() === 'en') root.lang = 'en';
+  switcher.hidden = false;
+  switcher.addEventListener('click', function() {
+    root.lang = Language() === 'en' ? 'ru' : 'en';
+    Remember(Language());
+    ShowAnswer();
+  });
+
+  // The text of a cell in the page's language.
+  function Said(element) {
+    var own = element.querySelector('[lang=' + Language() + ']:not(.vandrel-people *)');
+    return (own || element).textContent;
+  }
+
+  // aria-current tells a screen reader which row the address names.
+  function MarkRow() {
+    var marked = document.querySelectorAll('.vandrel-attitudes tr[aria-current]');
+    for (var i = 0; i < marked.length; ++i) marked[i].removeAttribute('aria-current');
+    var id = decodeURIComponent(location.hash.slice(1));
+    var row = id && document.getElementById(id);
+    if (row && row.matches('.vandrel-attitudes tbody tr')) row.setAttribute('aria-current', 'true');
+  }
+  window.addEventListener('hashchange', MarkRow);
+  MarkRow();
+
+  // The chosen pair, as the window's radio groups say it: the rows stand race by
+  // race, each in profession order, as the groups do.
+  var mirror = null;
+  function ChosenRow() {
+    if (!mirror) return null;
+    var groups = mirror.querySelectorAll('.vandrel-group');
+    if (groups.length !== 2) return null;
+    var chosen = [];
+    for (var g = 0; g < 2; ++g) {
+      var radios = Array.prototype.slice.call(groups[g].querySelectorAll('[role=radio]'));
+      chosen.push(radios.findIndex(function(radio) {
+        return radio.getAttribute('aria-checked') === 'true';
+      }));
+    }
+    if (chosen[0] < 0 || chosen[1] < 0) return null;
+    return document.querySelectorAll('.vandrel-attitudes tbody tr')[chosen[0] * 5 + chosen[1]];
+  }
+
+  function AnswerText(row) {
+    var heads = document.querySelectorAll('.vandrel-attitudes thead th');
+    var cells = row.children;
+    var words = [];
+    for (var i = 2; i < cells.length; ++i) words.push(Said(heads[i]) + ': ' + Said(cells[i]));
+    return Said(cells[0]) + ', ' + Said(cells[1]) + '. ' + words.join(', ') + '.\n' +
+           location.href.replace(/#.*$/, '') + '#' + row.id;
+  }
+
+  var tools = document.getElementById('vandrel-answer-tools');
+  var link = document.getElementById('vandrel-answer-link');
+  var copied = document.getElementById('vandrel-copied');
+  function ShowAnswer() {
+    var row = ChosenRow();
+    tools.classList.toggle('vandrel-idle', !row);
+    if (row) link.href = '#' + row.id;
+    copied.textContent = '';
+  }
+
+  document.getElementById('vandrel-answer-copy').addEventListener('click', function() {
+    var row = ChosenRow();
+    if (!row) return;
+    navigator.clipboard.writeText(AnswerText(row)).then(function() {
+      copied.textContent = Language() === 'en' ? 'Copied' : 'Скопировано';
+    }, function() {
+      copied.textContent = Language() === 'en' ? 'Could not copy' : 'Не удалось скопировать';
+    });
+  });
+
+  // The window is made by the program once it has started; its words are Russian whatever
+  // the page's language.
+  function Watch(holder) {
+    holder.lang = 'ru';
+    mirror = holder.querySelector('.vandrel-mirror');
+    new MutationObserver(ShowAnswer).observe(mirror, {
+      subtree: true, attributes: true, attributeFilter: ['aria-checked']});
+    ShowAnswer();
+  }
+  new MutationObserver(function(changes, observer) {
+    var holder = document.querySelector('.vandrel-window');
+    if (holder && holder.querySelector('.vandrel-mirror')) {
+      observer.disconnect();
+      Watch(holder);
+    }
+  }).observe(document.body, {childList: true, subtree: true});
+})();
