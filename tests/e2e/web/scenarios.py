@@ -155,7 +155,7 @@ class Page:
 
     def mirror(self):
         """What assistive tools read: each control of the mirror with its role, text and state."""
-        return self.browser.evaluate("""Array.from(document.querySelectorAll('.vandrel-mirror > *'),
+        return self.browser.evaluate("""Array.from(document.querySelectorAll('.vandrel-mirror [id^=vandrel-control-]'),
             element => [element.tagName.toLowerCase(), element.textContent,
                         element.getAttribute('aria-checked'), element.getAttribute('aria-labelledby')])""")
 
