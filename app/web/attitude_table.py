@@ -1,10 +1,14 @@
 # SPDX-License-Identifier: MIT
-"""Writes the page's static attitude table, in Russian and English, from the rows the program
-prints (AttitudeRows): one row a ranger, each with an address of its own, and the legend of its
-colours. Every text stands in both languages, each marked with its lang; the page shows one."""
+"""Writes the page's static attitude table from the rows the program prints (AttitudeRows): one
+row a ranger, each with an address of its own (its id), each word on its step of the colour scale, and the
+scale's legend. The table is in Russian, the page's language; the English of each of its texts
+goes with it, as a JSON dictionary that the page's script reads. Every visitor fetches the page
+from a server that may compress nothing, so the markup leaves out every tag and quote that HTML
+lets it."""
 
 import argparse
 import html
+import json
 import subprocess
 
 RACES = [("malok", "Малок", "Malok"), ("peleng", "Пеленг", "Peleng"),
@@ -19,11 +23,11 @@ PEOPLES = [("Малоки", "Maloks"), ("Пеленги", "Pelengs"), ("Люди
 WORDS = [("Отличное", "Excellent", "excellent"), ("Хорошее", "Good", "good"),
          ("Нормальное", "Normal", "normal"), ("Плохое", "Bad", "bad"),
          ("Враждебное", "Hostile", "hostile")]
-
-
-def both(russian, english):
-    return (f'<span lang="ru">{html.escape(russian)}</span>'
-            f'<span lang="en">{html.escape(english)}</span>')
+HEADS = [("Раса", "Race"), ("Профессия", "Profession")]
+CAPTION = ("Как пять рас встречают рейнджера в начале игры",
+           "How the five races meet a ranger at the start of the game")
+LEGEND = ("Слово и его цвет, от лучшего к худшему:",
+          "Each word and its colour, from the best to the worst:")
 
 
 def read_rows(printed):
@@ -38,40 +42,37 @@ def read_rows(printed):
 
 
 def table(rows):
-    english = {russian: (word, step) for russian, word, step in WORDS}
-    lines = ['<table class="vandrel-attitudes">',
-             '<caption>' + both("Как пять рас встречают рейнджера в начале игры",
-                                "How the five races meet a ranger at the start of the game") +
-             '</caption>',
-             '<thead><tr><th scope="col">' + both("Раса", "Race") + '</th><th scope="col">' +
-             both("Профессия", "Profession") + '</th>' +
-             "".join(f'<th scope="col">{both(*people)}</th>' for people in PEOPLES) +
-             '</tr></thead>', '<tbody>']
+    steps = {russian: step for russian, _, step in WORDS}
+    text = html.escape
+    # No white space between the cells: a cell whose end tag is left out ends where the next starts.
+    lines = [f"<table class=vandrel-attitudes><caption>{text(CAPTION[0])}",
+             "<thead><tr>" + "".join(f"<th scope=col>{text(ru)}" for ru, _ in HEADS + PEOPLES),
+             "<tbody>"]
     for race, profession, words in rows:
-        race_id, race_ru, race_en = RACES[race - 1]
-        job_id, job_ru, job_en = PROFESSIONS[profession - 1]
+        race_id, race_name, _ = RACES[race - 1]
+        job_id, job_name, _ = PROFESSIONS[profession - 1]
         address = f"{race_id}-{job_id}"
-        cells = []
-        for (people_ru, people_en), word in zip(PEOPLES, words):
-            if word not in english:
-                raise SystemExit(f"{address}: no English for {word!r}")
-            word_en, step = english[word]
-            # Named in the cell too, for the narrow layout where the columns' heads are not seen.
-            cells.append(f'<td class="vandrel-{step}"><span class="vandrel-people" aria-hidden="true">'
-                         f'{both(people_ru + ":", people_en + ":")}</span> {both(word, word_en)}</td>')
-        lines.append(f'<tr id="{address}"><th scope="row"><a href="#{address}">'
-                     f'{both(race_ru, race_en)}</a></th><th scope="row">{both(job_ru, job_en)}</th>'
-                     + "".join(cells) + '</tr>')
-    lines.append('</tbody></table>')
-    return "\n".join(lines)
+        for word in words:
+            if word not in steps:
+                raise SystemExit(f"{address}: no step of the scale for {word!r}")
+        lines.append(f"<tr id={address}><th>{text(race_name)}<th>{text(job_name)}" +
+                     "".join(f"<td class={steps[word]}>{text(word)}" for word in words))
+    lines.append("</table>")
+    return "".join(lines)
 
 
 def legend():
-    items = "".join(f'<li class="vandrel-{step}">{both(russian, word)}</li>'
-                    for russian, word, step in WORDS)
-    return ('<p>' + both("Слово и его цвет, от лучшего к худшему:",
-                         "Each word and its colour, from the best to the worst:") + '</p>' +
-            '<ul class="vandrel-legend">' + items + '</ul>')
+    return (f"<p>{html.escape(LEGEND[0])}<ul class=vandrel-legend>" +
+            "".join(f"<li class={step}>{html.escape(russian)}" for russian, _, step in WORDS) +
+            "</ul>")
+
+
+def english():
+    pairs = ([(ru, en) for _, ru, en in RACES + PROFESSIONS] + PEOPLES +
+             [(ru, en) for ru, en, _ in WORDS] + HEADS + [CAPTION, LEGEND])
+    # Within a script element nothing may end it early.
+    return (json.dumps(dict(pairs), ensure_ascii=False, separators=(",", ":"))
+            .replace("<", "\\u003c"))
 
 
 def main():
@@ -81,7 +82,8 @@ def main():
     args = parser.parse_args()
     printed = subprocess.run(args.program, check=True, capture_output=True).stdout
     with open(args.out, "w", encoding="utf-8") as out:
-        out.write(legend() + "\n" + table(read_rows(printed.decode("utf-8"))) + "\n")
+        out.write(legend() + table(read_rows(printed.decode("utf-8"))) +
+                  f'<script type=application/json id=vandrel-english>{english()}</script>\n')
 
 
 if __name__ == "__main__":

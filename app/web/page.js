@@ -26,19 +26,48 @@
     }
   }
 
+  // The page is written in Russian; English comes from each text's data-en, and for the
+  // table from the dictionary that comes with it.
+  var english = JSON.parse(document.getElementById('vandrel-english').textContent);
+  var russian = [];  // [text node, its Russian] of the table
+  var table = document.querySelector('.vandrel-table-view');
+  var walker = document.createTreeWalker(table, NodeFilter.SHOW_TEXT);
+  for (var node = walker.nextNode(); node; node = walker.nextNode()) {
+    if (english[node.data]) russian.push([node, node.data]);
+  }
+  var texts = Array.prototype.slice.call(document.querySelectorAll('[data-en]'), 0);
+  texts.forEach(function(element) { element.dataset.ru = element.textContent; });
+
   var switcher = document.getElementById('vandrel-language');
-  if (Recall() === 'en') root.lang = 'en';
+  function Show(language) {
+    root.lang = language;
+    russian.forEach(function(text) {
+      text[0].data = language === 'en' ? english[text[1]] : text[1];
+    });
+    texts.forEach(function(element) {
+      element.textContent = language === 'en' ? element.dataset.en : element.dataset.ru;
+    });
+    // The switch names the other language, in that language.
+    switcher.lang = language === 'en' ? 'ru' : 'en';
+    switcher.textContent = language === 'en' ? 'Русский' : 'English';
+  }
+
+  if (Recall() === 'en') Show('en');
   switcher.hidden = false;
   switcher.addEventListener('click', function() {
-    root.lang = Language() === 'en' ? 'ru' : 'en';
+    Show(Language() === 'en' ? 'ru' : 'en');
     Remember(Language());
     ShowAnswer();
   });
 
-  // The text of a cell in the page's language.
-  function Said(element) {
-    var own = element.querySelector('[lang=' + Language() + ']:not(.vandrel-people *)');
-    return (own || element).textContent;
+  // Each row's race is a link to the row's own address.
+  var rows = document.querySelectorAll('.vandrel-attitudes tbody tr');
+  for (var r = 0; r < rows.length; ++r) {
+    var race = rows[r].firstElementChild;
+    var link = document.createElement('a');
+    link.href = '#' + rows[r].id;
+    link.append.apply(link, race.childNodes);
+    race.appendChild(link);
   }
 
   // aria-current tells a screen reader which row the address names.
@@ -67,25 +96,25 @@
       }));
     }
     if (chosen[0] < 0 || chosen[1] < 0) return null;
-    return document.querySelectorAll('.vandrel-attitudes tbody tr')[chosen[0] * 5 + chosen[1]];
+    return rows[chosen[0] * 5 + chosen[1]];
   }
 
   function AnswerText(row) {
     var heads = document.querySelectorAll('.vandrel-attitudes thead th');
     var cells = row.children;
     var words = [];
-    for (var i = 2; i < cells.length; ++i) words.push(Said(heads[i]) + ': ' + Said(cells[i]));
-    return Said(cells[0]) + ', ' + Said(cells[1]) + '. ' + words.join(', ') + '.\n' +
+    for (var i = 2; i < cells.length; ++i) words.push(heads[i].textContent + ': ' + cells[i].textContent);
+    return cells[0].textContent + ', ' + cells[1].textContent + '. ' + words.join(', ') + '.\n' +
            location.href.replace(/#.*$/, '') + '#' + row.id;
   }
 
   var tools = document.getElementById('vandrel-answer-tools');
-  var link = document.getElementById('vandrel-answer-link');
+  var answerLink = document.getElementById('vandrel-answer-link');
   var copied = document.getElementById('vandrel-copied');
   function ShowAnswer() {
     var row = ChosenRow();
     tools.classList.toggle('vandrel-idle', !row);
-    if (row) link.href = '#' + row.id;
+    if (row) answerLink.href = '#' + row.id;
     copied.textContent = '';
   }
 
