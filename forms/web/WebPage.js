@@ -257,7 +257,8 @@ var WebPageLibrary = {
     canvas.setAttribute('aria-hidden', 'true');
     canvas.hidden = true;
     holder.appendChild(canvas);
-    document.body.appendChild(holder);
+    // In the place the page keeps for it, if it has one.
+    (document.getElementById('vandrel-place') || document.body).appendChild(holder);
     WebPage.holder = holder;
     WebPage.canvas = canvas;
     WebPage.Fit();
