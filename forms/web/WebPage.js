@@ -37,16 +37,29 @@ var WebPageLibrary = {
       var room = Math.max(0.25, Math.min((viewport.clientWidth - 2 * margin) / WebPage.width,
                                          (viewport.clientHeight - above - 2 * margin) /
                                              WebPage.height));
-      // A smaller one is a whole number of device pixels wide, so that the
-      // canvas's width says its scale.
+      // A smaller one is a whole number of device pixels wide.
       var scale = room >= 1 ? Math.max(ratio, Math.floor(room * ratio))
                             : Math.floor(room * ratio * WebPage.width) / WebPage.width;
       var canvas = WebPage.canvas;
-      var width = Math.round(WebPage.width * scale);
-      var height = Math.round(WebPage.height * scale);
       // On whole device pixels, so that the browser shows the canvas as it is.
-      WebPage.left = Math.floor((viewport.clientWidth * ratio - width) / 2);
-      WebPage.top = Math.floor(((viewport.clientHeight + above) * ratio - height) / 2);
+      // Chromium places and sizes boxes on a grid of 1/64 CSS pixel, which
+      // meets the device's pixels only every `step` of them: the canvas starts
+      // on one of those and spans a whole number of steps, the form in its
+      // top-left corner and a strip of less than a step left clear.
+      var step = 1;
+      while (step < 64 && Math.abs(step * 64 / ratio - Math.round(step * 64 / ratio)) > 1e-6) {
+        ++step;
+      }
+      var width = Math.ceil(Math.round(WebPage.width * scale) / step) * step;
+      var height = Math.ceil(Math.round(WebPage.height * scale) / step) * step;
+      // From `start` to `end` device pixels, `size` of them in the middle.
+      var Place = function(start, end, size) {
+        var first = Math.ceil(start / step - 1e-6) * step;
+        var at = Math.round((start + end - size) / 2 / step) * step;
+        return Math.max(first, Math.min(at, Math.floor((end - size) / step) * step));
+      };
+      WebPage.left = Place(0, viewport.clientWidth * ratio, width);
+      WebPage.top = Place(above * ratio, viewport.clientHeight * ratio, height);
       WebPage.holder.style.left = WebPage.left / ratio + 'px';
       WebPage.holder.style.top = WebPage.top / ratio + 'px';
       WebPage.holder.style.setProperty('--vandrel-scale', String(scale / ratio));

@@ -5,6 +5,7 @@ window's portraits by the keyboard, the answer's address and text beside the win
 zoom and how the canvas meets the device's pixels."""
 
 import argparse
+import math
 import re
 import subprocess
 import sys
@@ -14,7 +15,7 @@ from scenarios import Page
 from testkit.attitudes import printed_rows, printed_words
 from testkit.browser import ENGINES, Chromium, Site
 from testkit.driver import run
-from testkit.layout import CAPTIONS, PORTRAITS, PROFESSIONS, RACES
+from testkit.layout import CAPTIONS, CLIENT_SIZE, PORTRAITS, PROFESSIONS, RACES
 from testkit.pixmap import Pixmap
 from testkit.report import Checks
 
@@ -434,11 +435,59 @@ def printed(browser, url, checks, engine, **_):
                   f"the row the address names is marked in black: {marked}")
 
 
+def disagreeing(page, shot, pixels):
+    """The window's device pixels that the screenshot shows otherwise than the canvas holds
+    them, wherever within a device pixel of the canvas's box the screenshot has it."""
+    width, _, data = pixels
+    # The device pixels whose middles fall within the window.
+    shown = tuple(math.ceil(size * page.scale - 0.5) for size in CLIENT_SIZE)
+    rgb = bytearray(len(data) // 4 * 3)
+    for channel in range(3):
+        rgb[channel::3] = data[channel::4]
+    ratio = page.browser.scale
+    left, top = round(page.origin[0] * ratio), round(page.origin[1] * ratio)
+
+    def row(y, dx, dy):
+        """(canvas row, screenshot row) as RGB bytes, or None off the screenshot."""
+        at = ((top + dy + y) * shot.width + left + dx) * 3
+        if not 0 <= top + dy + y < shot.height or left + dx < 0:
+            return None
+        return rgb[y * width * 3:(y * width + shown[0]) * 3], shot.rgb[at:at + shown[0] * 3]
+
+    def count(dx, dy, rows):
+        bad = 0
+        for y in rows:
+            pair = row(y, dx, dy)
+            if pair is None:
+                bad += shown[0]
+            elif pair[0] != pair[1]:
+                bad += sum(pair[0][x:x + 3] != pair[1][x:x + 3] for x in range(0, len(pair[0]), 3))
+        return bad
+
+    sample = range(0, shown[1], 7)
+    dx, dy = min(((dx, dy) for dx in (-1, 0, 1) for dy in (-1, 0, 1)),
+                 key=lambda offset: count(*offset, sample))
+    return count(dx, dy, range(shown[1]))
+
+
+def sharp(page, checks, **_):
+    """At every device-pixel ratio, fractional ones too, and odd viewports, each device pixel of
+    the window on the screen is the canvas's own: none is resampled."""
+    browser = page.browser
+    for ratio in (1, 1.25, 1.5, 1.75, 2, 2.625, 3):
+        for viewport in ((720, 600), (721, 601), (1003, 777), (390, 700)):
+            browser.viewport(*viewport, ratio)
+            page.open()
+            bad = disagreeing(page, screenshot(browser), page.canvas())
+            checks.expect(bad == 0, f"at ratio {ratio} in {viewport[0]} x {viewport[1]} "
+                                    f"(scale {page.scale:.4g}) {bad} device pixels disagree")
+
+
 SCENARIOS = {"StaticTable": static_table, "Language": language, "RowAddress": row_address,
              "Narrow": narrow, "Print": printed}
 # Those that drive the window itself.
 WINDOW_SCENARIOS = {"Keyboard": keyboard, "FocusRing": focus_ring, "DialogFocus": dialog_focus,
-                    "AnswerTools": answer_tools}
+                    "AnswerTools": answer_tools, "Sharp": sharp}
 
 
 def main():
