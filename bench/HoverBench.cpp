@@ -21,7 +21,7 @@
 
 #include "bench/FloorPictures.h"
 #include "bench/HoverDriver.h"
-#include "forms/BitmapDecoder.h"
+#include "forms/bitmap/BitmapDecoder.h"
 #include "forms/qt/QtApplication.h"
 #include "window/PictureFiles.h"
 #include "window/Unit1.h"

@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "forms/BitmapLoading.h"
 #include "forms/Geometry.h"
-#include "forms/Picture.h"
+#include "forms/bitmap/BitmapLoading.h"
+#include "forms/bitmap/Picture.h"
 #include "forms/posix/PosixFiles.h"
 #include "window/PictureFiles.h"
 

@@ -10,9 +10,9 @@ import subprocess
 import sys
 import tempfile
 
-from scenarios import Page
 from testkit.browser import Chromium, Site
 from testkit.driver import die_with_parent, run
+from testkit.page import Page
 from testkit.report import Checks, Failure
 
 CATEGORIES = ("performance", "accessibility", "best-practices", "seo")

@@ -9,13 +9,12 @@ import math
 import re
 import subprocess
 import sys
-import urllib.parse
 
-from scenarios import Page
 from testkit.attitudes import printed_rows, printed_words
 from testkit.browser import ENGINES, Chromium, Site
 from testkit.driver import run
 from testkit.layout import CAPTIONS, CLIENT_SIZE, PORTRAITS, PROFESSIONS, RACES
+from testkit.page import Page
 from testkit.pixmap import Pixmap
 from testkit.report import Checks
 
