@@ -2,9 +2,9 @@
 // The browser's half of the web front end, linked into the program's script:
 // the canvas a form is painted on, the pointer events it hands to the form,
 // the modal error dialog, and a mirror of the controls in plain elements for
-// assistive tools and the keyboard (the canvas itself is only pixels to them). C++ calls the
-// functions declared in WebPage.h; they call back through the functions the
-// front end exports (WebForm...).
+// assistive tools and the keyboard (the canvas itself is only pixels to them).
+// C++ calls the functions declared in WebPage.h; they call back through the
+// functions the front end exports (WebForm...).
 
 var WebPageLibrary = {
   $WebPage: {
@@ -24,10 +24,9 @@ var WebPageLibrary = {
     returnTo: null,  // what had the focus when the error dialog took it
 
     // The form at the largest size that fits the viewport below the page's bar,
-    // with a margin. At
-    // whole device pixels a pixel the pictures stay exact, so a form that
-    // fits at its own size grows in whole steps; one that does not shrinks
-    // as far as it must. Says whether the canvas was made anew.
+    // with a margin. At whole device pixels a pixel the pictures stay exact, so
+    // a form that fits at its own size grows in whole steps; one that does not
+    // shrinks as far as it must. Says whether the canvas was made anew.
     Fit: function() {
       var margin = 8;
       var ratio = window.devicePixelRatio || 1;
@@ -53,13 +52,13 @@ var WebPageLibrary = {
       var width = Math.ceil(Math.round(WebPage.width * scale) / step) * step;
       var height = Math.ceil(Math.round(WebPage.height * scale) / step) * step;
       // From `start` to `end` device pixels, `size` of them in the middle.
-      var Place = function(start, end, size) {
+      var centred = function(start, end, size) {
         var first = Math.ceil(start / step - 1e-6) * step;
         var at = Math.round((start + end - size) / 2 / step) * step;
         return Math.max(first, Math.min(at, Math.floor((end - size) / step) * step));
       };
-      WebPage.left = Place(0, viewport.clientWidth * ratio, width);
-      WebPage.top = Place(above * ratio, viewport.clientHeight * ratio, height);
+      WebPage.left = centred(0, viewport.clientWidth * ratio, width);
+      WebPage.top = centred(above * ratio, viewport.clientHeight * ratio, height);
       WebPage.holder.style.left = WebPage.left / ratio + 'px';
       WebPage.holder.style.top = WebPage.top / ratio + 'px';
       WebPage.holder.style.setProperty('--vandrel-scale', String(scale / ratio));
@@ -399,18 +398,11 @@ var WebPageLibrary = {
         element.style.setProperty(property, value);
       }
     };
-<<<<<<< HEAD
-    Place('left', left);
-    Place('top', top);
-    Place('width', width);
-    Place('height', height);
-    if (checked >= 0) WebPage.Rove(element.parentNode);
-=======
     place('left', left);
     place('top', top);
     place('width', width);
     place('height', height);
->>>>>>> main
+    if (checked >= 0) WebPage.Rove(element.parentNode);
   },
 
   // A polite live region: said once the reader has finished what it is
