@@ -200,6 +200,6 @@ EMSCRIPTEN_KEEPALIVE void WebFormPress(int index) {
 }
 
 EMSCRIPTEN_KEEPALIVE void WebFormHover(int index) {
-  forms::web::Guarded([=](auto& window) { window.Hover(index); });
+  forms::web::HandleEvent([=](auto& window) { window.Hover(index); });
 }
 }
