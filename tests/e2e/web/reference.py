@@ -105,6 +105,13 @@ def static_table(browser, url, checks, engine, **_):
         load(browser, url + "#table")
         what = "at #table"
     checks.expect(displayed(browser, ".vandrel-attitudes"), f"{what} the table shows")
+    if isinstance(browser, Chromium):
+        # Nothing that needs script shows: the links between the views and the language switch.
+        shown = [selector for selector in (".vandrel-to-table", ".vandrel-to-window",
+                                           "#vandrel-language", "#vandrel-answer-tools")
+                 if displayed(browser, selector) and browser.evaluate(
+                     f"getComputedStyle(document.querySelector('{selector}')).visibility") == "visible"]
+        checks.expect(not shown, f"{what} nothing that needs script shows: {shown}")
     rows = shown_rows(browser)
     expected = expected_rows("ru")
     wrong = [(row, want) for row, want in zip(rows, expected) if row != want]
