@@ -18,15 +18,14 @@ function(vandrel_web_site target folder)
   set(page_folder ${PROJECT_SOURCE_DIR}/app/web)
   set(table ${PROJECT_BINARY_DIR}/attitude-table.html)  # made by app/CMakeLists.txt
   set(page_files ${page_folder}/index.html ${page_folder}/boot.js ${page_folder}/sw.js
-    ${page_folder}/manifest.webmanifest ${page_folder}/build_site.py ${page_folder}/page.js
-    ${page_folder}/page.css)
+    ${page_folder}/manifest.webmanifest ${page_folder}/build_site.py ${page_folder}/page.js)
   set(icons)
   set(outputs)
   foreach(icon vandrel.ico vandrel-32.png vandrel-192.png vandrel-512.png)
     list(APPEND icons ${PROJECT_SOURCE_DIR}/app/icons/${icon})
     list(APPEND outputs ${folder}/${icon})
   endforeach()
-  foreach(name index.html page.js page.css sw.js manifest.webmanifest vandrel.js vandrel.wasm graph.data)
+  foreach(name index.html page.js sw.js manifest.webmanifest vandrel.js vandrel.wasm graph.data)
     list(APPEND outputs ${folder}/${name})
   endforeach()
   add_custom_command(OUTPUT ${outputs}

@@ -92,7 +92,6 @@ def main():
         return text
 
     site["page.js"] = source("page.js")
-    site["page.css"] = source("page.css")
     site["manifest.webmanifest"] = refer(source("manifest.webmanifest").decode()).encode()
     loads = {name: {"url": versioned(name), "size": len(site[name])}
              for name in ("vandrel.js", "vandrel.wasm", "graph.data")}
