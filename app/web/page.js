@@ -70,13 +70,17 @@
     race.appendChild(link);
   }
 
-  // aria-current tells a screen reader which row the address names.
+  // aria-current tells a screen reader which row the address names; the classes
+  // say which view it opens.
   function MarkRow() {
     var marked = document.querySelectorAll('.vandrel-attitudes tr[aria-current]');
     for (var i = 0; i < marked.length; ++i) marked[i].removeAttribute('aria-current');
     var id = decodeURIComponent(location.hash.slice(1));
     var row = id && document.getElementById(id);
-    if (row && row.matches('.vandrel-attitudes tbody tr')) row.setAttribute('aria-current', 'true');
+    var isRow = !!row && row.matches('.vandrel-attitudes tbody tr');
+    if (isRow) row.setAttribute('aria-current', 'true');
+    root.classList.toggle('vandrel-table-shown', isRow || id === 'table');
+    root.classList.toggle('vandrel-window-shown', !isRow && id !== 'table');
   }
   window.addEventListener('hashchange', MarkRow);
   MarkRow();
