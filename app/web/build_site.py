@@ -172,6 +172,7 @@ def main():
     parser.add_argument("--wasm", required=True)
     parser.add_argument("--icons", nargs="+", required=True)
     parser.add_argument("--pictures", nargs="*", default=[])
+    parser.add_argument("--table", required=True, help="the attitude table, as HTML")
     args = parser.parse_args()
 
     def source(name):
@@ -210,6 +211,8 @@ def main():
     site["manifest.webmanifest"] = refer(source("manifest.webmanifest").decode()).encode()
     site["sw.js"] = without_comments(source("sw.js"))
     page = source("index.html").decode()
+    with open(args.table, encoding="utf-8") as table:
+        page = page.replace("@VANDREL_TABLE@", table.read())
     # Any other file of the page folder that the page refers to goes on the site beside it.
     for name in sorted(set(re.findall(r'(?:src|href)="([A-Za-z0-9_.-]+)"', page))):
         if name not in site and os.path.isfile(os.path.join(args.page_folder, name)):
