@@ -25,6 +25,8 @@ function(vandrel_web_site target folder)
     list(APPEND icons ${PROJECT_SOURCE_DIR}/app/icons/${icon})
     list(APPEND outputs ${folder}/${icon})
   endforeach()
+  list(APPEND icons ${PROJECT_SOURCE_DIR}/app/icons/vandrel-16.png)  # the site's favicon.ico
+  list(APPEND outputs ${folder}/favicon.ico)
   foreach(name index.html boot.js page.js sw.js manifest.webmanifest vandrel.js vandrel.wasm
       start.data graph.data)
     list(APPEND outputs ${folder}/${name})
