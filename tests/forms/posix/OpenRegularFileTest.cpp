@@ -7,12 +7,8 @@
 #include <limits.h>
 #include <sys/stat.h>
 
-#include <cerrno>
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -21,6 +17,7 @@
 #include "forms/bitmap/BitmapLoading.h"
 #include "forms/posix/PosixFiles.h"
 #include "tests/support/BitmapTable.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 
@@ -29,36 +26,8 @@ using namespace bitmap_table;
 
 const std::string PicturePath = "graph/malok_1.bmp";
 
-void WriteFile(const fs::path& path, const Bytes& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()),
-            static_cast<std::streamsize>(bytes.size()));
-  ASSERT_TRUE(out.good()) << "cannot write " << path;
-}
-
 // Runs each test in a fresh working folder holding an empty "graph".
-class PosixPictureFiles : public ::testing::Test {
- protected:
-  void SetUp() override {
-    previous_ = fs::current_path();
-    std::string pattern = (fs::temp_directory_path() / "vandrel-open-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr) << std::strerror(errno);
-    fs::current_path(pattern);
-    scratch_ = fs::current_path().string();
-    fs::create_directory("graph");
-  }
-
-  void TearDown() override {
-    fs::current_path(previous_);
-    std::error_code ignored;
-    fs::remove_all(scratch_, ignored);
-  }
-
-  std::string scratch_;  // as the system names it
-
- private:
-  fs::path previous_;
-};
+using PosixPictureFiles = ScratchFolder;
 
 struct Refusal {
   const char* name;

@@ -7,15 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "forms/Form.h"
@@ -23,6 +19,7 @@
 #include "forms/bitmap/BitmapLayoutCheck.h"
 #include "forms/qt/QtApplication.h"
 #include "tests/support/BitmapTable.h"
+#include "tests/support/ScratchFolder.h"
 #include "window/PictureFiles.h"
 
 namespace {
@@ -34,32 +31,9 @@ using Pixels = std::vector<TPicture::Pixel>;
 
 constexpr TPicture::Pixel Opaque(std::uint32_t rgb) { return TPicture::Opaque | rgb; }
 
-void WriteFile(const fs::path& path, const Bytes& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()),
-            static_cast<std::streamsize>(bytes.size()));
-  ASSERT_TRUE(out.good()) << "cannot write " << path;
-}
-
 // Runs each test in a fresh working folder holding an empty "graph".
-class PictureLoading : public ::testing::Test {
+class PictureLoading : public ScratchFolder {
  protected:
-  void SetUp() override {
-    previous_ = fs::current_path();
-    std::string pattern = (fs::temp_directory_path() / "vandrel-loading-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr) << std::strerror(errno);
-    scratch_ = pattern;
-    fs::current_path(pattern);
-    scratch_ = fs::current_path().string();
-    fs::create_directory("graph");
-  }
-
-  void TearDown() override {
-    fs::current_path(previous_);
-    std::error_code ignored;
-    fs::remove_all(scratch_, ignored);
-  }
-
   static Pixels PixelsOf(const forms::TImage& image) {
     const auto pixels = image.Picture().Pixels();
     return {pixels.begin(), pixels.end()};
@@ -74,10 +48,6 @@ class PictureLoading : public ::testing::Test {
   forms::TImage image_{form_, {0, 0, 3, 2}, false};
   forms::TImage transparentImage_{form_, {0, 0, 3, 2}, true};
   forms::TImage wideImage_{form_, {0, 0, 64, 64}, false};  // as large as any picture of the table
-  std::string scratch_;                                    // as the system names it
-
- private:
-  fs::path previous_;
 };
 
 class PictureFormats : public PictureLoading, public ::testing::WithParamInterface<Sample> {};
