@@ -38,6 +38,8 @@ QtApplication::QtApplication(std::string executable)
       qtArgv_{executable_.data(), nullptr},
       environment_(ProgramName(executable_)),
       qt_(qtArgc_, qtArgv_.data()) {
+  // The desktop entry every window belongs to, so that a dock shows its icon and name.
+  QGuiApplication::setDesktopFileName(QStringLiteral("vandrel"));
   InstallAccessibility();
 }
 

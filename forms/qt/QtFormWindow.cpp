@@ -64,8 +64,6 @@ QtFormWindow::QtFormWindow(TForm& form)
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
       form_(form) {
-  // The desktop entry the window belongs to, so that a dock shows its icon and name.
-  QGuiApplication::setDesktopFileName(QStringLiteral("vandrel"));
   setWindowTitle(QString::fromStdString(form.Caption));
   if (!form.Icon.empty()) setWindowIcon(BuiltInIcon(form.Application(), form.Icon));
   setFixedSize(form.ClientSize.width, form.ClientSize.height);
