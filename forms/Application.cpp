@@ -2,11 +2,9 @@
 #include "forms/Application.h"
 
 #include <cassert>
-#include <cstdint>
 #include <memory>
 #include <new>
 #include <stdexcept>
-#include <vector>
 
 #include "forms/LowerCase.h"
 #include "forms/bitmap/BitmapLoading.h"
@@ -39,16 +37,13 @@ void TApplication::HandleException(const std::exception& error) noexcept {
   ShowErrorBox(title_, ErrorBoxText(error.what()));
 }
 
-// A picture too large to read fails as an allocation would: with the
-// system's words for it rather than the library's.
 TPicture TApplication::LoadBitmapFile(const std::string& path) {
-  try {
-    return ReadBitmap(*OpenPictureFile(path));
-  } catch (const std::bad_alloc&) {
-    throw std::runtime_error(OutOfMemoryText());
-  }
+  BitmapReader fresh;  // has read nothing, so it always makes the picture
+  return *LoadBitmapFile(path, fresh, WholePicture);
 }
 
+// A picture too large to read fails as an allocation would: with the
+// system's words for it rather than the library's.
 std::optional<TPicture> TApplication::LoadBitmapFile(const std::string& path, BitmapReader& reader,
                                                      Extent shown) {
   try {
