@@ -9,7 +9,17 @@ import os
 
 from testkit.bitmap import Bitmap
 from testkit.layout import CLIENT_SIZE, PORTRAITS
+from testkit.poll import poll
 from testkit.report import Checks
+
+
+def notice(browser, seconds):
+    """The notice the page shows in place of the window, once it shows one within `seconds`:
+    its role, its words and whether it offers to reload."""
+    return poll(lambda: browser.evaluate(
+        """(() => { const n = document.querySelector('.vandrel-notice');
+            return n && [n.getAttribute('role'), n.innerText, !!n.querySelector('button')]; })()"""),
+        seconds, "the page shows a notice")
 
 
 class Page:

@@ -18,7 +18,7 @@ import time
 
 from testkit.browser import Chromium, Site, Stalled
 from testkit.driver import run
-from testkit.page import Page
+from testkit.page import Page, notice
 from testkit.poll import poll
 from testkit.report import Checks
 
@@ -28,13 +28,6 @@ WAIT = 30  # seconds
 
 def wait(condition, what):
     return poll(condition, WAIT, what)
-
-
-def notice(browser):
-    """The words the page shows instead of the window, once it shows some."""
-    return wait(lambda: browser.evaluate(
-        "(() => { const n = document.querySelector('.vandrel-notice');"
-        " return n && [n.getAttribute('role'), n.innerText]; })()"), "the page shows a notice")
 
 
 def window_works(browser):
@@ -62,7 +55,7 @@ def failures(checks, site, browser, sites):
     # Straight from disk.
     folder = os.path.abspath(sites["site"])
     browser.navigate("file://" + folder + "/index.html")
-    role, text = notice(browser)
+    role, text, _ = notice(browser, WAIT)
     checks.expect("python3 -m http.server" in text and folder in text and "с диска" in text
                   and "from disk" in text, f"opened from disk it says how to serve {folder}: {text!r}")
 
@@ -90,7 +83,7 @@ def failures(checks, site, browser, sites):
                          body=base64.b64encode(half).decode())
         else:
             browser.send("Fetch.failRequest", requestId=paused, errorReason="ConnectionRefused")
-        role, text = notice(browser)
+        role, text, _ = notice(browser, WAIT)
         checks.expect(role == "alert" and f"файл {name}" in text and f"file {name}" in text
                       and "обновите страницу" in text and "reload the page" in text,
                       f"{name} {how}: the page names it and says to reload: {text!r}")
@@ -99,7 +92,7 @@ def failures(checks, site, browser, sites):
     # A browser without WebAssembly.
     browser.send("Page.addScriptToEvaluateOnNewDocument", source="delete globalThis.WebAssembly")
     browser.navigate(site.url)
-    role, text = notice(browser)
+    role, text, _ = notice(browser, WAIT)
     checks.expect("не умеет WebAssembly" in text and "lacks WebAssembly" in text,
                   f"without WebAssembly the page says so: {text!r}")
 

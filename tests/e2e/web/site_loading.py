@@ -17,7 +17,7 @@ import zlib
 
 from testkit.browser import ENGINES, Replaced, Site, Stalled
 from testkit.driver import run
-from testkit.page import Page
+from testkit.page import Page, notice
 from testkit.poll import poll
 from testkit.report import Checks, Failure
 
@@ -126,21 +126,13 @@ def broken_sites(folder, graph):
     ]
 
 
-def notice(browser):
-    """The notice the page shows and whether it offers to reload, once it shows one."""
-    return poll(lambda: browser.evaluate(
-        """(() => { const n = document.querySelector('.vandrel-notice');
-            return n && [n.getAttribute('role'), n.innerText, !!n.querySelector('button')]; })()"""),
-        NOTICE_BOUND, "the page shows a notice")
-
-
 def check_broken_sites(checks, browser, args):
     for what, name, fault, kind in broken_sites(args.site, args.graph):
         with Site(args.site) as site:
             site.faults[name] = fault
             browser.navigate(site.url, wait=False)
             try:
-                role, text, reload = notice(browser)
+                role, text, reload = notice(browser, NOTICE_BOUND)
             except Failure as failure:
                 checks.expect(False, f"{what}: {failure}")
                 continue
