@@ -6,6 +6,7 @@ once for both. The server is the site's own (scripts/site_server.py) on a
 thread of this process, the browser a child process stopped by its pid; ports
 are chosen free by the system."""
 
+import argparse
 import base64
 import json
 import math
@@ -458,3 +459,21 @@ class Firefox(Driver):
 
 
 ENGINES = {"chromium": Chromium, "firefox": Firefox}
+
+
+def page_parser():
+    """The command line of a driver that opens the page in one browser on one screen."""
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--site", required=True)
+    parser.add_argument("--graph", required=True)
+    parser.add_argument("--engine", choices=ENGINES, default="chromium")
+    parser.add_argument("--scale", type=int, default=1)
+    parser.add_argument("--viewport", default="720x600", help="WIDTHxHEIGHT in CSS pixels")
+    parser.add_argument("--touch", action="store_true", help="a touch screen")
+    return parser
+
+
+def browser_for(args):
+    """The browser and screen that page_parser's arguments ask for."""
+    viewport = tuple(int(n) for n in args.viewport.split("x"))
+    return ENGINES[args.engine](args.scale, viewport, args.touch)

@@ -4,14 +4,13 @@ the page's own HTML (with script off too), its two languages, an address for eve
 window's portraits by the keyboard, the answer's address and text beside the window, print,
 zoom and how the canvas meets the device's pixels."""
 
-import argparse
 import math
 import re
 import subprocess
 import sys
 
 from testkit.attitudes import printed_rows, printed_words
-from testkit.browser import ENGINES, Chromium, Site
+from testkit.browser import Chromium, Site, browser_for, page_parser
 from testkit.driver import run
 from testkit.layout import CAPTIONS, CLIENT_SIZE, PORTRAITS, PROFESSIONS, RACES
 from testkit.page import Page
@@ -497,17 +496,10 @@ WINDOW_SCENARIOS = {"Keyboard": keyboard, "FocusRing": focus_ring, "DialogFocus"
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--site", required=True)
-    parser.add_argument("--graph", required=True)
-    parser.add_argument("--engine", choices=ENGINES, default="chromium")
-    parser.add_argument("--scale", type=int, default=1)
-    parser.add_argument("--viewport", default="720x600", help="WIDTHxHEIGHT in CSS pixels")
-    parser.add_argument("--touch", action="store_true", help="a touch screen")
+    parser = page_parser()
     parser.add_argument("scenario", choices=[*SCENARIOS, *WINDOW_SCENARIOS])
     args = parser.parse_args()
-    viewport = tuple(int(n) for n in args.viewport.split("x"))
-    with Site(args.site) as site, ENGINES[args.engine](args.scale, viewport, args.touch) as browser:
+    with Site(args.site) as site, browser_for(args) as browser:
         if args.scenario in SCENARIOS:
             checks = Checks()
             SCENARIOS[args.scenario](browser, site.url, checks, args.engine)

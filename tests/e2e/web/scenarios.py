@@ -3,13 +3,12 @@
 through the browser's remote protocol, judged by the canvas's pixels against the picture files,
 by the text mirror that assistive tools read, and by the error dialog."""
 
-import argparse
 import os
 import sys
 
 from testkit.attitudes import printed_words
 from testkit.bitmap import Bitmap
-from testkit.browser import ENGINES, Chromium, Site
+from testkit.browser import Chromium, Site, browser_for, page_parser
 from testkit.driver import run
 from testkit.layout import (BACKGROUND_AT, CAPTION, CLIENT_SIZE, LABEL_HEIGHT, LABEL_ROWS,
                             PORTRAITS, PROFESSIONS, RACES, WORD_ROOM, CAPTIONS)
@@ -412,18 +411,11 @@ SCENARIOS = {"PageOpens": page_opens, "Pointer": pointer, "AllPairs": all_pairs,
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--site", required=True)
-    parser.add_argument("--graph", required=True)
-    parser.add_argument("--engine", choices=ENGINES, default="chromium")
-    parser.add_argument("--scale", type=int, default=1)
-    parser.add_argument("--viewport", default="720x600", help="WIDTHxHEIGHT in CSS pixels")
-    parser.add_argument("--touch", action="store_true", help="a touch screen")
+    parser = page_parser()
     parser.add_argument("--screenshot", help="writes a PNG of the page here")
     parser.add_argument("scenario", choices=SCENARIOS)
     args = parser.parse_args()
-    viewport = tuple(int(n) for n in args.viewport.split("x"))
-    with Site(args.site) as site, ENGINES[args.engine](args.scale, viewport, args.touch) as browser:
+    with Site(args.site) as site, browser_for(args) as browser:
         page = Page(browser, site.url, args.graph, args.scale)
         SCENARIOS[args.scenario](page)
         if args.screenshot:
