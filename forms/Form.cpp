@@ -89,10 +89,12 @@ const TControl* TForm::AccessibleAt(Point at) const {
   return top != nullptr && top->Role() != AccessibleRole::None ? top : nullptr;
 }
 
+// Asked of each control that changes, so it looks through the controls as they are
+// rather than building the reading order again.
 bool TForm::ReadWithinAnother(const TControl& control) const {
-  const std::vector<const TControl*> shown = AccessibleControls();
-  return std::any_of(shown.begin(), shown.end(),
-                     [&](const TControl* other) { return other->LabelledBy() == &control; });
+  return std::any_of(controls_.begin(), controls_.end(), [&](const TControl* other) {
+    return other->Role() != AccessibleRole::None && other->LabelledBy() == &control;
+  });
 }
 
 void TForm::Invalidate(const Rect& area) const {
