@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Built-in bitmaps on Windows: the program's RCDATA resources, the bitmap
 // files as they are, read where they lie as a file in memory. GDI decodes
-// none of them: every front end shows the codec's pixels. And the system's words for a lack of
-// memory.
+// none of them: every front end shows the codec's pixels. And the system's
+// words for a lack of memory.
 #include <span>
 #include <stdexcept>
 #include <string>
