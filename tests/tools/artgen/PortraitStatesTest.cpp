@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <array>
 #include <ostream>
 #include <string>
 
