@@ -112,7 +112,7 @@ void HoldStandardError() {
 }
 
 [[noreturn]] void EndUnlessMemory(const char* otherwise) {
-  if (ShortOfMemory()) EndForLackOfMemory(std::strerror(ENOMEM));
+  if (ShortOfMemory()) EndWith(outOfMemoryLine);
   char line[512];
   std::snprintf(line, sizeof line, "%s: cannot start (%s)\n", programName, otherwise);
   EndWith(line);
@@ -139,7 +139,7 @@ void HandleMessage(QtMsgType type, const QMessageLogContext& context, const QStr
           text.mid(noThread.size(), text.size() - noThread.size() - 1).toStdString().c_str());
     }
     if (type == QtFatalMsg) {
-      if (ShortOfMemory()) EndForLackOfMemory(std::strerror(ENOMEM));
+      if (ShortOfMemory()) EndWith(outOfMemoryLine);
       EndAStartWithNoDisplay();
     }
   }
@@ -164,7 +164,7 @@ void TerminateStarting() {
   try {
     if (const std::exception_ptr thrown = std::current_exception()) std::rethrow_exception(thrown);
   } catch (const std::bad_alloc&) {
-    EndForLackOfMemory(std::strerror(ENOMEM));
+    EndWith(outOfMemoryLine);
   } catch (...) {
   }
   ReleaseStandardError();
