@@ -6,13 +6,12 @@ alone (pyatspi), as a screen reader or a switch tool would.
 Usage: accessibility.py --program PATH --graph DIR SCENARIO
 Each check prints one line; the first that fails ends the scenario."""
 
-import os
-import shutil
 import sys
 
 from testkit.accessibility_bus import AccessibilityBus
 from testkit.accessible_tree import Tree
 from testkit.attitudes import printed_rows
+from testkit.driver import work_folder
 from testkit.layout import CAPTION, CAPTIONS, PORTRAITS, PROFESSIONS, RACES
 from testkit.poll import poll, until
 from testkit.report import Failure, ok
@@ -25,10 +24,7 @@ PROFESSION_NAMES = [PORTRAITS[name].accessible_name for name in PROFESSIONS]
 
 
 def start(session, binary, graph, missing=()):
-    workdir = os.path.join(session.scratch, "work")
-    shutil.copytree(graph, os.path.join(workdir, "graph"))
-    for name in missing:
-        os.remove(os.path.join(workdir, "graph", name))
+    workdir = work_folder(session.scratch, graph, missing)
     AccessibilityBus(session)
     program = Program(session, binary, workdir)
     window = Window(session, program)

@@ -19,13 +19,12 @@ Usage: hostile.py --program PATH --graph DIR SCENARIO"""
 import os
 import re
 import resource
-import shutil
 import socket
 import subprocess
 import sys
 import threading
 
-from testkit.driver import die_with_parent
+from testkit.driver import die_with_parent, work_folder
 from testkit.layout import CAPTION, CLIENT_SIZE, LABEL_HEIGHT, LABEL_TOPS, PORTRAITS
 from testkit.poll import poll
 from testkit.report import Failure, ok
@@ -33,12 +32,6 @@ from testkit.xprogram import (SCREEN, WAIT, Art, Checker, Program, Window, is_li
                               close_through_window_manager, portrait_states, run_in_session,
                               scenario_parser)
 from testkit.xsession import XSession
-
-
-def copy_graph(scratch, graph):
-    workdir = os.path.join(scratch, "work")
-    shutil.copytree(graph, os.path.join(workdir, "graph"))
-    return workdir
 
 
 class SilentSocket:
@@ -82,7 +75,7 @@ BUS_WAIT = 10  # seconds; a start that waits for the bus waits for ever
 
 
 def silent_bus(session, binary, graph):
-    workdir = copy_graph(session.scratch, graph)
+    workdir = work_folder(session.scratch, graph)
     with SilentSocket(os.path.join(session.scratch, "silent.sock")) as silent:
         for names, bus in SILENT_BUSES:
             for name in ("AT_SPI_BUS_ADDRESS", "DBUS_SESSION_BUS_ADDRESS"):
@@ -163,7 +156,7 @@ def start_within(session, binary, workdir, art, limit):
 
 
 def low_memory(scratch, binary, graph):
-    workdir = copy_graph(scratch, graph)
+    workdir = work_folder(scratch, graph)
     art = Art(os.path.join(workdir, "graph"))
     outcomes = {}
     failures = []
@@ -208,7 +201,7 @@ def low_memory(scratch, binary, graph):
 
 
 def destroyed_window(session, binary, graph):
-    program = Program(session, binary, copy_graph(session.scratch, graph))
+    program = Program(session, binary, work_folder(session.scratch, graph))
     try:
         window = Window(session, program)
         session.run("xdotool", "windowclose", str(window.id))
@@ -250,7 +243,7 @@ def no_fonts(session, binary, graph):
     with open(config, "w") as file:
         file.write(EMPTY_FONT_CONFIG.format(cache=os.path.join(session.scratch, "font-cache")))
     session.env["FONTCONFIG_FILE"] = config
-    program = Program(session, binary, copy_graph(session.scratch, graph))
+    program = Program(session, binary, work_folder(session.scratch, graph))
     try:
         window = Window(session, program)
         checker = Checker(session, None)

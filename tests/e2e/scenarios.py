@@ -11,6 +11,7 @@ import shutil
 import signal
 import sys
 
+from testkit.driver import work_folder
 from testkit.layout import CAPTION, CLIENT_SIZE, FRAME_POSITION
 from testkit.poll import poll, until
 from testkit.report import Failure, ok
@@ -54,8 +55,7 @@ def check_on_screen(session, window, checker, scale):
 
 
 def with_arguments(session, binary, graph, screenshot):
-    workdir = os.path.join(session.scratch, "work")
-    shutil.copytree(graph, os.path.join(workdir, "graph"))
+    workdir = work_folder(session.scratch, graph)
     program = Program(session, binary, workdir,
                       arguments=["-platform", "nonexistent", "-qwindowtitle", "Hello",
                                  "-qwindowgeometry", "200x100+500+400", "--anything", "x"])
@@ -71,8 +71,7 @@ def with_arguments(session, binary, graph, screenshot):
 
 
 def main_window(session, binary, graph, screenshot):
-    workdir = os.path.join(session.scratch, "work")
-    shutil.copytree(graph, os.path.join(workdir, "graph"))
+    workdir = work_folder(session.scratch, graph)
     program = Program(session, binary, workdir)
     try:
         window = Window(session, program)
@@ -165,8 +164,7 @@ def title_of_a_cyrillic_name(session, binary, graph, screenshot):
 
 def scaled_window(session, binary, graph, screenshot):
     scale = 2
-    workdir = os.path.join(session.scratch, "work")
-    shutil.copytree(graph, os.path.join(workdir, "graph"))
+    workdir = work_folder(session.scratch, graph)
     program = Program(session, binary, workdir, scale=scale)
     try:
         window = Window(session, program)
@@ -195,8 +193,7 @@ def window_manager_busy_at_start(session, binary, graph, screenshot):
     """A window manager busy elsewhere while the program maps its window (here:
     stopped from the moment the session is ready until the window exists)
     frames and shows the window once it gets back to its events."""
-    workdir = os.path.join(session.scratch, "work")
-    shutil.copytree(graph, os.path.join(workdir, "graph"))
+    workdir = work_folder(session.scratch, graph)
     os.kill(session.openbox.pid, signal.SIGSTOP)
     try:
         program = Program(session, binary, workdir)

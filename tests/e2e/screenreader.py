@@ -18,6 +18,7 @@ import tty
 
 from testkit.accessibility_bus import AccessibilityBus
 from testkit.attitudes import printed_words
+from testkit.driver import work_folder
 from testkit.layout import CAPTIONS, PORTRAITS
 from testkit.poll import poll
 from testkit.report import Failure, ok
@@ -124,10 +125,7 @@ class Scene:
     """The program in its X display, and the pointer moved over it."""
 
     def __init__(self, session, binary, graph, missing=()):
-        workdir = os.path.join(session.scratch, "work")
-        shutil.copytree(graph, os.path.join(workdir, "graph"))
-        for name in missing:
-            os.remove(os.path.join(workdir, "graph", name))
+        workdir = work_folder(session.scratch, graph, missing)
         self.session, self.binary, self.workdir = session, binary, workdir
 
     def start_program(self):

@@ -12,10 +12,10 @@ Usage: system.py --program PATH --graph DIR SCENARIO"""
 
 import os
 import re
-import shutil
 import subprocess
 import sys
 
+from testkit.driver import work_folder
 from testkit.report import Failure, ok
 from testkit.xprogram import (SCREEN, Checker, Program, Window,
                               close_through_window_manager, run_in_session, scenario_parser)
@@ -101,8 +101,7 @@ def problems_in(trace, binary):
 
 def nothing_written(session, binary, graph):
     scratch = session.scratch
-    workdir = os.path.join(scratch, "work")
-    shutil.copytree(graph, os.path.join(workdir, "graph"))
+    workdir = work_folder(scratch, graph)
     # Empty folders where a program would put what it makes, to see they stay empty.
     watched = {name: os.path.join(scratch, name) for name in ("home", "tmp")}
     for path in watched.values():

@@ -12,14 +12,13 @@ Each check prints one line; the first that fails ends the scenario."""
 import glob
 import os
 import re
-import shutil
 import subprocess
 import sys
 
 from testkit.accessibility_bus import AccessibilityBus
 from testkit.accessible_tree import Tree
 from testkit.attitudes import printed_words
-from testkit.driver import Scratch, run
+from testkit.driver import Scratch, run, work_folder
 from testkit.layout import CAPTION, CLIENT_SIZE, FRAME_POSITION, PORTRAITS
 from testkit.pixmap import Pixmap
 from testkit.poll import poll, until
@@ -117,15 +116,6 @@ class DesktopProgram(Program):
         self.process = session.start([binary], "vandrel.log", env=env, cwd=workdir)
 
 
-def workdir_with(scratch, graph, missing=()):
-    workdir = os.path.join(scratch, "work")
-    if not os.path.exists(workdir):
-        shutil.copytree(graph, os.path.join(workdir, "graph"))
-        for name in missing:
-            os.remove(os.path.join(workdir, "graph", name))
-    return workdir
-
-
 def rows_of(pixmap, left, top, width, height):
     return [pixmap.rgb[((top + y) * pixmap.width + left) * 3:
                        ((top + y) * pixmap.width + left + width) * 3] for y in range(height)]
@@ -159,7 +149,7 @@ def x11_client_area(scratch, binary, graph, clicks=()):
     folder = os.path.join(scratch, "x11")
     os.mkdir(folder)
     with XSession(folder, *SCREEN, logs=("vandrel.log",)) as session:
-        program = Program(session, binary, workdir_with(folder, graph))
+        program = Program(session, binary, work_folder(folder, graph))
         try:
             window = Window(session, program)
             checker = Checker(session, Art(os.path.join(folder, "work", "graph")))
@@ -185,7 +175,7 @@ def start_under_weston(session, binary, graph, missing=()):
     if not plugins:
         raise Failure("Qt's Wayland platform plugin (qt6-wayland) is not installed: the choice "
                       "between it and XWayland is not put to the program")
-    program = DesktopProgram(session, binary, workdir_with(session.scratch, graph, missing))
+    program = DesktopProgram(session, binary, work_folder(session.scratch, graph, missing))
     window = Window(session, program)
     ok(f"with Qt's Wayland plugin installed, the window is an X11 client of XWayland "
        f"({session.env['DISPLAY']})")
@@ -309,7 +299,7 @@ def error_box(session, binary, graph):
 def native_window(session, binary, graph):
     """Qt's Wayland plugin when the user names it: the same window, natively."""
     reference = x11_client_area(os.path.dirname(session.scratch), binary, graph)
-    program = DesktopProgram(session, binary, workdir_with(session.scratch, graph),
+    program = DesktopProgram(session, binary, work_folder(session.scratch, graph),
                              platform="wayland")
     try:
         expect_shown(session, reference, "with QT_QPA_PLATFORM=wayland weston shows the client "

@@ -116,6 +116,16 @@ class Scratch:
         shutil.rmtree(self.path, ignore_errors=True)
 
 
+def work_folder(scratch, graph, missing=()):
+    """A folder "work" in `scratch` for the program to start in, holding a copy of the pictures
+    `graph` but for those named in `missing`."""
+    workdir = os.path.join(scratch, "work")
+    shutil.copytree(graph, os.path.join(workdir, "graph"))
+    for name in missing:
+        os.remove(os.path.join(workdir, "graph", name))
+    return workdir
+
+
 def attach_logs(failure, folder, logs):
     """Adds the tails of the named logs in `folder` to the details `failure`
     prints, while the folder is still there."""
