@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: MIT
-// How the floors get and draw a picture: the file read whole in one call,
-// decoded by our decoder, keyed on its bottom-left pixel, and drawn by Qt as
-// a premultiplied image. No pieces, no zero fill, no copy beyond the decode.
+// How the floors get a picture: the file read whole in one call, decoded by
+// our decoder and keyed on its bottom-left pixel. No pieces, no zero fill, no
+// copy beyond the decode.
 #pragma once
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QImage>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -33,9 +32,4 @@ inline forms::TPicture ReadKeyedPicture(const std::string& path) {
   forms::TPicture picture = forms::DecodeBmp({bytes.get(), size});
   picture.MakeTransparent();
   return picture;
-}
-
-inline QImage ImageOf(const forms::TPicture& picture) {
-  return QImage(reinterpret_cast<const uchar*>(picture.Pixels().data()), picture.Width(),
-                picture.Height(), picture.Width() * 4, QImage::Format_ARGB32_Premultiplied);
 }

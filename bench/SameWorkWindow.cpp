@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: MIT
+#include "bench/SameWorkWindow.h"
+
+#include <QFile>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <cstdlib>
+#include <string>
+
+#include "bench/FloorPictures.h"
+#include "forms/BitmapDecoder.h"
+#include "forms/Platform.h"
+#include "forms/qt/QtCanvas.h"
+#include "window/PictureFiles.h"
+
+SameWorkWindow::SameWorkWindow(const TfrmVandrel& layout)
+    : layout_(layout), portraits_{&layout.imgMalok,     &layout.imgPeleng, &layout.imgMan,
+                                  &layout.imgFeyan,     &layout.imgGaal,   &layout.imgWarrior,
+                                  &layout.imgMercenary, &layout.imgTrader, &layout.imgKorsar,
+                                  &layout.imgPirate} {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);
+  setWindowTitle(QString::fromStdString(layout.Caption));
+  setFixedSize(layout.ClientSize.width, layout.ClientSize.height);
+  // The window loads its pictures as it is made, before it is shown.
+  for (std::size_t k = 0; k < portraits_.size(); ++k) {
+    states_[k] = PortraitState::Normal;
+    pictures_[portraits_[k]] = ReadKeyedPicture(PortraitFile(static_cast<Portrait>(k), states_[k]));
+  }
+  pictures_[&layout.img] = ReadKeyedPicture(std::string(BackgroundFile));
+}
+
+void SameWorkWindow::mouseMoveEvent(QMouseEvent* event) {
+  const forms::Rect& malok = layout_.imgMalok.Bounds();
+  const QPoint at = event->position().toPoint();
+  const int race = malok.Contains({at.x(), at.y()}) ? 1 : 2;
+  for (const PictureChange& change : HoverRace(race).pictures) {
+    const auto k = static_cast<std::size_t>(change.portrait);
+    forms::TPicture picture = ReadKeyedPicture(PortraitFile(change.portrait, change.state));
+    if (change.state == states_[k]) continue;
+    states_[k] = change.state;
+    pictures_[portraits_[k]] = std::move(picture);
+    const forms::Rect& place = portraits_[k]->Bounds();
+    update(place.left, place.top, place.width, place.height);
+  }
+}
+
+void SameWorkWindow::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  forms::qt::QtCanvas canvas(painter);
+  for (const QRect& part : event->region()) {
+    const forms::Rect area{part.x(), part.y(), part.width(), part.height()};
+    painter.setClipRect(part);
+    canvas.Fill(area, layout_.Color);
+    for (const forms::TControl* control : layout_.Controls()) {
+      const forms::Rect& bounds = control->Bounds();
+      if (!bounds.Intersects(area)) continue;
+      if (const auto own = pictures_.find(control); own != pictures_.end()) {
+        canvas.Draw({bounds.left, bounds.top}, own->second, bounds.Intersected(area));
+      } else if (const auto* image = dynamic_cast<const forms::TImage*>(control)) {
+        canvas.Draw({bounds.left, bounds.top}, image->Picture(), bounds.Intersected(area));
+      } else {
+        control->Paint(canvas);  // a label's caption
+      }
+    }
+  }
+}
+
+forms::TPicture ResourceBitmap(std::string_view name) {
+  QFile resource(QStringLiteral(":") + QString::fromStdString(forms::BuiltInBitmapPath(name)));
+  if (!resource.open(QIODevice::ReadOnly)) std::exit(1);
+  const QByteArray bytes = resource.readAll();
+  return forms::DecodeBmp({reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                           static_cast<std::size_t>(bytes.size())});
+}

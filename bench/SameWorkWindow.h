@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: MIT
+// The floors' window on Qt: a plain widget that shows the main window's
+// pixels with as little work as they need. It takes the places, captions and
+// built-in pictures from a main window that was made but never created or
+// shown, reads the eleven starting pictures in one call each, decodes them
+// with our decoder and keys them on their bottom-left pixel, and paints
+// through the program's own canvas. A pointer movement does what no hover
+// between Malok and Peleng can skip: it reads and decodes the five files the
+// hover names and repaints the two portraits that change.
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <map>
+#include <string_view>
+
+#include "attitudes/SelectionRules.h"
+#include "forms/Image.h"
+#include "forms/Picture.h"
+#include "window/Unit1.h"
+
+class SameWorkWindow final : public QWidget {
+ public:
+  explicit SameWorkWindow(const TfrmVandrel& layout);
+
+ protected:
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  const TfrmVandrel& layout_;
+  // In the order of the Portrait enumeration.
+  std::array<const forms::TImage*, 10> portraits_;
+  std::array<PortraitState, 10> states_;
+  std::map<const forms::TControl*, forms::TPicture> pictures_;
+};
+
+// A built-in bitmap as the Qt front end has it: decoded from its resource.
+forms::TPicture ResourceBitmap(std::string_view name);
