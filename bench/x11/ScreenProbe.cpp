@@ -17,8 +17,8 @@
 //                                     share of one core
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <X11/extensions/Xdamage.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -68,9 +68,8 @@ class ScreenWatch {
 
   // The rectangle's pixels, their unused top byte cleared.
   std::vector<std::uint32_t> Grab(const Area& area) {
-    XImage* image =
-        XGetImage(display_, root_, area.x, area.y, static_cast<unsigned>(area.width),
-                  static_cast<unsigned>(area.height), AllPlanes, ZPixmap);
+    XImage* image = XGetImage(display_, root_, area.x, area.y, static_cast<unsigned>(area.width),
+                              static_cast<unsigned>(area.height), AllPlanes, ZPixmap);
     if (image == nullptr || image->bits_per_pixel != 32) Fail("cannot read the screen");
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(area.width * area.height));
     for (int y = 0; y < area.height; ++y) {
