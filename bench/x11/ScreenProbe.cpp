@@ -30,8 +30,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -131,20 +131,20 @@ std::vector<std::uint32_t> ReadPixels(const std::string& path, const Area& area)
   return pixels;
 }
 
-// Processor time of a process, user and system, in microseconds.
+// Processor time of a process, all its threads, in microseconds: the
+// scheduler's own count in nanoseconds, far finer than the clock ticks of
+// /proc/PID/stat.
 double CpuMicroseconds(pid_t pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string text;
-  std::getline(stat, text);
-  // The fields after the command's name, which may hold spaces and brackets.
-  std::istringstream fields(text.substr(text.rfind(')') + 2));
-  std::string field;
-  for (int k = 3; k < 14; ++k) fields >> field;
-  long user = 0;
-  long system = 0;
-  fields >> user >> system;
-  if (!fields) Fail("cannot read the processor time of " + std::to_string(pid));
-  return static_cast<double>(user + system) * 1e6 / static_cast<double>(sysconf(_SC_CLK_TCK));
+  const std::filesystem::path threads = "/proc/" + std::to_string(pid) + "/task";
+  double total = 0;
+  std::error_code error;
+  for (const auto& thread : std::filesystem::directory_iterator(threads, error)) {
+    std::ifstream schedstat(thread.path() / "schedstat");
+    long long ns = 0;
+    if (schedstat >> ns) total += static_cast<double>(ns) / 1000;
+  }
+  if (error || total == 0) Fail("cannot read the processor time of " + std::to_string(pid));
+  return total;
 }
 
 double Microseconds(Clock::duration span) {

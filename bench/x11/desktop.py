@@ -156,7 +156,7 @@ def main():
     parser.add_argument("program", help="the program itself")
     parser.add_argument("--root", default=".", help="the folder that holds graph/")
     parser.add_argument("--rounds", type=int, default=40)
-    parser.add_argument("--hovers", type=int, default=500)
+    parser.add_argument("--hovers", type=int, default=1000)
     args = parser.parse_args()
     probe = os.path.abspath(os.path.join(args.folder, "screen_probe"))
     programs = {"program": [os.path.abspath(args.program)],
