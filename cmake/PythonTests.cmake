@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: MIT
 # Tests driven by a Python script. Debian's own Python runs them, whatever else
 # is on the path (pyatspi, pefile and websocket are its packages); the drivers'
-# shared package tests/testkit is on its path; -B keeps bytecode out of the
-# source tree.
+# shared package tests/testkit and the site's server in scripts/ are on its
+# path; -B keeps bytecode out of the source tree.
 find_program(VANDREL_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
 
 # vandrel_add_python_test(NAME name SCRIPT file [ARGS ...] [TIMEOUT seconds]
@@ -17,5 +17,5 @@ function(vandrel_add_python_test)
   add_test(NAME ${test_NAME} COMMAND ${VANDREL_PYTHON} -B ${test_SCRIPT} ${test_ARGS})
   set_tests_properties(${test_NAME} PROPERTIES
     TIMEOUT ${test_TIMEOUT}
-    ENVIRONMENT "PYTHONPATH=${PROJECT_SOURCE_DIR}/tests;${test_ENVIRONMENT}")
+    ENVIRONMENT "PYTHONPATH=${PROJECT_SOURCE_DIR}/tests:${PROJECT_SOURCE_DIR}/scripts;${test_ENVIRONMENT}")
 endfunction()

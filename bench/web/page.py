@@ -22,6 +22,8 @@ shared machine falls on both sides alike."""
 
 import argparse
 import base64
+import hashlib
+import json
 import os
 import random
 import shutil
@@ -36,6 +38,8 @@ from testkit.browser import Chromium, Site
 # The emulated links: name, bits a second, round trip in seconds.
 SLOW_4G = ("slow 4G", 1.6e6, 0.150)
 SLOW_LINK = ("400 kbit/s", 400e3, 0.400)
+# A static page's address that names its version, so that a browser may keep it.
+FLOOR = "first-frame-floor.html?static"
 
 # The time of the first frame in which the window's canvas is shown, in every document.
 MARK_FIRST_FRAME = """new MutationObserver((_, observer) => {
@@ -108,11 +112,16 @@ def floor_folder(site, frame_tool, graph_root):
     os.makedirs(pictures)
     subprocess.run([os.path.abspath(frame_tool), pictures], cwd=graph_root, check=True)
     with open(os.path.join(pictures, "frame.json")) as steps:
-        frame = steps.read()
+        frame = json.load(steps)
     os.remove(os.path.join(pictures, "frame.json"))
+    # Named by their content, as the page's files are, so that a browser keeps them.
+    for step in frame["steps"]:
+        if "picture" in step:
+            with open(os.path.join(pictures, step["picture"]), "rb") as picture:
+                step["picture"] += "?" + hashlib.sha256(picture.read()).hexdigest()[:16]
     page = os.path.join(folder, "first-frame-floor.html")
     with open(page) as template:
-        text = template.read().replace("@FRAME@", frame)
+        text = template.read().replace("@FRAME@", json.dumps(frame, ensure_ascii=False))
     with open(page, "w") as floor:
         floor.write(text)
     return folder
@@ -121,7 +130,7 @@ def floor_folder(site, frame_tool, graph_root):
 def differing_pixels(browser, folder):
     """Pixels in which the page's first frame and the floor's differ, over no link at all."""
     shots = []
-    for name in ("index.html", "first-frame-floor.html"):
+    for name in ("index.html", FLOOR):
         with Link(folder) as link:
             browser.navigate(link.url + name)
             shots.append(browser.evaluate(PIXELS))
@@ -153,7 +162,7 @@ def first_visit_round(browser, folder, speed, repeat):
     also (page, floor) of a second visit each."""
     _, rate, rtt = speed
     cold, again = {}, {}
-    for name in random.sample(["index.html", "first-frame-floor.html"], 2):
+    for name in random.sample(["index.html", FLOOR], 2):
         with Link(folder, rate, rtt) as link:
             cold[name] = visit(browser, link, name)
             if repeat:
@@ -163,9 +172,9 @@ def first_visit_round(browser, folder, speed, repeat):
                 again[name] = visit(browser, link, name)[0]
             settle(link, 0.1)
         browser.navigate("about:blank")
-    (page, sent), (floor, _) = cold["index.html"], cold["first-frame-floor.html"]
+    (page, sent), (floor, _) = cold["index.html"], cold[FLOOR]
     limit = sent * 8 / rate * 1000 + 2 * rtt * 1000
-    return (page, floor, limit, sent), (again.get("index.html"), again.get("first-frame-floor.html"))
+    return (page, floor, limit, sent), (again.get("index.html"), again.get(FLOOR))
 
 
 def main():

@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: MIT
 """What the Python drivers of the real program share: the frame they run in
 and its report style, waiting with a deadline, a private X display, the
-window's layout, the printed attitude table, and readers for picture files
-and screenshots."""
+window's layout, the printed attitude table, readers for picture files
+and screenshots, and the web page in a browser."""

@@ -2,11 +2,11 @@
 """A static site served on loopback, and Debian's Chromium or Firefox ESR,
 headless, behind one driver: Chromium over the DevTools protocol, Firefox over
 WebDriver BiDi. Scenarios use only the methods of `Driver`, so each is written
-once for both. The server is a thread of this process, the browser a child
-process stopped by its pid; ports are chosen free by the system."""
+once for both. The server is the site's own (scripts/site_server.py) on a
+thread of this process, the browser a child process stopped by its pid; ports
+are chosen free by the system."""
 
 import base64
-import http.server
 import json
 import math
 import os
@@ -19,6 +19,7 @@ import time
 import urllib.request
 
 import websocket
+from site_server import SiteHandler, SiteServer
 
 from testkit.driver import die_with_parent
 from testkit.poll import poll
@@ -27,47 +28,30 @@ from testkit.report import Failure
 STARTUP = 30  # seconds a browser may take to come up
 
 
-class Site:
-    """A folder served at http://127.0.0.1:<port>/ for as long as the `with` lasts. It counts
-    the bytes of every body it sends, and can be pointed at another folder at the same address."""
+class _CountingHandler(SiteHandler):
+    def send_body(self, data):
+        with self.server.lock:
+            self.server.sent += len(data)
+            self.server.requests.append((self.path, len(data)))
+        super().send_body(data)
+
+
+class Site(SiteServer):
+    """A folder served at http://127.0.0.1:<port>/ by the site's own server for as long as the
+    `with` lasts. It counts the bytes of every body it sends, and can be pointed at another
+    folder at the same address."""
 
     def __init__(self, folder):
-        self.folder = folder
+        super().__init__(folder, handler=_CountingHandler)
         self.sent = 0
         self.requests = []  # (path, bytes sent)
         self.lock = threading.Lock()
-        site = self
-
-        class Handler(http.server.SimpleHTTPRequestHandler):
-            def __init__(self, *args, **kwargs):
-                super().__init__(*args, directory=site.folder, **kwargs)
-
-            def copyfile(self, source, destination):
-                body = source.read()
-                with site.lock:
-                    site.sent += len(body)
-                    site.requests.append((self.path, len(body)))
-                destination.write(body)
-
-            def log_message(self, *args):
-                pass
-
-        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
-        self.url = f"http://127.0.0.1:{self.server.server_address[1]}/"
-        self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
 
     def __enter__(self):
-        self.thread.start()
-        return self
+        return self.start()
 
     def __exit__(self, *exc):
         self.stop()
-
-    def stop(self):
-        """From here on nothing answers at the address."""
-        if self.thread.is_alive():
-            self.server.shutdown()
-            self.server.server_close()
 
 
 class Driver:

@@ -14,9 +14,9 @@ import sys
 import tempfile
 import time
 
-from scenarios import Page
 from testkit.browser import Chromium, Site
 from testkit.driver import run
+from testkit.page import Page
 from testkit.poll import poll
 from testkit.report import Checks
 
