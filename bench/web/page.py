@@ -201,7 +201,7 @@ def main():
             first_visit_round(browser, folder, SLOW_4G, False)  # warms the browser itself
             fast = [first_visit_round(browser, folder, SLOW_4G, True) for _ in range(args.visits)]
             slow = [first_visit_round(browser, folder, SLOW_LINK, False)
-                    for _ in range(max(1, args.visits // 2))]
+                    for _ in range(max(3, args.visits // 2))]
     finally:
         shutil.rmtree(folder, ignore_errors=True)
 
