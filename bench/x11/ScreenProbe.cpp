@@ -6,12 +6,13 @@
 //   grab X Y W H FILE                 writes the rectangle's pixels
 //   start X Y W H FILE -- COMMAND...  runs COMMAND, prints the milliseconds
 //                                     until the rectangle shows FILE, stops it
-//   hover X Y W H PID N AX AY A BX BY B
+//   hover X Y W H PID SERVER N AX AY A BX BY B
 //                                     moves the pointer (XTest) N times, in
 //                                     turn to A's point until the rectangle
 //                                     shows A and to B's until it shows B;
 //                                     prints the median microseconds a move
-//                                     and PID's processor time a move
+//                                     and the processor time a move of PID
+//                                     and of the X server's process SERVER
 //   storm PID HZ SECONDS AX AY BX BY  moves the pointer HZ times a second
 //                                     between the two points; prints PID's
 //                                     share of one core
@@ -167,7 +168,8 @@ int Start(ScreenWatch& screen, const Area& area, const std::string& reference, c
   return 0;
 }
 
-int Hover(ScreenWatch& screen, const Area& area, pid_t pid, int count, char** targets) {
+int Hover(ScreenWatch& screen, const Area& area, pid_t pid, pid_t server, int count,
+          char** targets) {
   struct Target {
     int x, y;
     std::vector<std::uint32_t> pixels;
@@ -180,6 +182,7 @@ int Hover(ScreenWatch& screen, const Area& area, pid_t pid, int count, char** ta
   screen.AwaitPixels(area, places[0].pixels, std::chrono::seconds(10));
   std::vector<double> times;
   const double cpuBefore = CpuMicroseconds(pid);
+  const double serverBefore = CpuMicroseconds(server);
   for (int k = 1; k <= count; ++k) {
     const Target& place = places[k % 2];
     const auto moved = Clock::now();
@@ -188,8 +191,10 @@ int Hover(ScreenWatch& screen, const Area& area, pid_t pid, int count, char** ta
     times.push_back(Microseconds(Clock::now() - moved));
   }
   const double cpu = (CpuMicroseconds(pid) - cpuBefore) / count;
+  const double serverCpu = (CpuMicroseconds(server) - serverBefore) / count;
   std::nth_element(times.begin(), times.begin() + count / 2, times.end());
-  std::printf("latency-us: %.1f\ncpu-us: %.1f\n", times[static_cast<std::size_t>(count / 2)], cpu);
+  std::printf("latency-us: %.1f\ncpu-us: %.1f\nserver-cpu-us: %.1f\n",
+              times[static_cast<std::size_t>(count / 2)], cpu, serverCpu);
   return 0;
 }
 
@@ -228,8 +233,9 @@ int main(int argc, char** argv) {
   if (mode == "start" && argc > 8 && std::strcmp(argv[7], "--") == 0) {
     return Start(screen, areaAt(2), argv[6], argv + 8);
   }
-  if (mode == "hover" && argc == 14) {
-    return Hover(screen, areaAt(2), std::atoi(argv[6]), std::atoi(argv[7]), argv + 8);
+  if (mode == "hover" && argc == 15) {
+    return Hover(screen, areaAt(2), std::atoi(argv[6]), std::atoi(argv[7]), std::atoi(argv[8]),
+                 argv + 9);
   }
   if (mode == "storm" && argc == 9) {
     return Storm(screen, std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), argv + 5);

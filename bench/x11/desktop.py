@@ -46,6 +46,9 @@ class Desktop:
     def __init__(self, session, probe, root):
         self.session, self.probe, self.root = session, probe, root
         self.env = {**session.env, "QT_QPA_PLATFORM": "xcb"}
+        # The session starts its X server first.
+        self.server = session.processes[0]
+        assert self.server.args[0] == "Xvfb", self.server.args
 
     def run_probe(self, *arguments, cwd=None):
         result = subprocess.run([self.probe, *map(str, arguments)], env=self.env, cwd=cwd,
@@ -98,9 +101,10 @@ class Desktop:
         for name in ("Malok", "Peleng"):
             x, y = middle(name)
             points += [area[0] + x, area[1] + y, shots[name]]
-        figures = self.run_probe("hover", *hover_area(area), process.pid, hovers, *points)
+        figures = self.run_probe("hover", *hover_area(area), process.pid, self.server.pid,
+                                 hovers, *points)
         self.stop(process)
-        return figures["latency-us"], figures["cpu-us"]
+        return figures["latency-us"], figures["cpu-us"], figures["server-cpu-us"]
 
     def storm(self, command, cwd, area, seconds=2):
         process, _ = self.launch(command, cwd)
@@ -182,7 +186,7 @@ def main():
                                                  shots[name]["start"])
                 starts.append(row)
             hovers = []
-            for _ in range(3):
+            for _ in range(5):
                 row = {}
                 for name in random.sample(list(programs), 2):
                     row[name] = desktop.hover(programs[name], root, places[name], shots[name],
@@ -190,7 +194,7 @@ def main():
                 hovers.append(row)
             large = large_graph(os.path.join(root, "graph"), os.path.join(scratch, "large"))
             sized = []
-            for _ in range(3):
+            for _ in range(5):
                 row = {}
                 for name, cwd in random.sample([("shipped", root), ("large", large)], 2):
                     row[name] = desktop.hover(programs["program"], cwd, places["program"],
@@ -211,13 +215,16 @@ def main():
           f"{median(starts, 'program'):.1f} ms, floor {median(starts, 'floor'):.1f} ms "
           f"(exec to the first frame on the screen, Xvfb + openbox, {args.rounds} rounds; "
           f"{apart} pixels differ)")
-    latency, cpu = (lambda v: v[0]), (lambda v: v[1])
+    latency, cpu, server = (lambda v: v[0]), (lambda v: v[1]), (lambda v: v[2])
     print(f"x11 hover: {ratio(hovers, 'program', 'floor', latency):.2f}x the same-pixel floor, "
-          f"CPU {ratio(hovers, 'program', 'floor', cpu):.2f}x; "
+          f"CPU {ratio(hovers, 'program', 'floor', cpu):.2f}x, the X server's CPU "
+          f"{ratio(hovers, 'program', 'floor', server):.2f}x; "
           f"{median(hovers, 'program', latency):.0f} us, floor "
           f"{median(hovers, 'floor', latency):.0f} us from the move to the screen; CPU "
           f"{median(hovers, 'program', cpu):.0f} us, floor {median(hovers, 'floor', cpu):.0f} us "
-          f"a hover ({len(hovers)} rounds of {args.hovers} hovers)")
+          f"a hover, the X server's {median(hovers, 'program', server):.0f} us, floor "
+          f"{median(hovers, 'floor', server):.0f} us ({len(hovers)} rounds of {args.hovers} "
+          f"hovers; {apart} pixels differ)")
     print(f"large pictures hover: {ratio(sized, 'large', 'shipped', latency):.2f}x the hover with "
           f"the shipped pictures, CPU {ratio(sized, 'large', 'shipped', cpu):.2f}x; "
           f"{median(sized, 'large', latency):.0f} us, shipped "
