@@ -13,8 +13,8 @@
 #include <memory>
 #include <string>
 
-#include "forms/BitmapDecoder.h"
-#include "forms/Picture.h"
+#include "forms/bitmap/BitmapDecoder.h"
+#include "forms/bitmap/Picture.h"
 
 // A floor has no error path: a missing file ends the run.
 inline forms::TPicture ReadKeyedPicture(const std::string& path) {

@@ -67,8 +67,8 @@ class RecordingCanvas final : public forms::TCanvas {
   void TextOut(forms::Point at, std::string_view text, const forms::TFont& font) override {
     if (text.empty()) return;
     Step() << "{\"text\": " << Quoted(text) << ", \"at\": [" << at.x << ", " << at.y
-           << "], \"font\": " << Quoted(font.name) << ", \"height\": " << font.height
-           << ", \"color\": " << ColorName(font.color) << '}';
+           << "], \"font\": " << Quoted(font.Name) << ", \"height\": " << font.Height
+           << ", \"color\": " << ColorName(font.Color) << '}';
   }
 
   std::string Steps() const { return steps_.str(); }

@@ -2,7 +2,7 @@
 // A front end with no screen and no loop, so that a floor can make the main
 // window's object and take every place, caption and font from the window
 // itself rather than from a copy of its layout. Files are read from the
-// working directory; built-in bitmaps come from the function given.
+// working directory; built-in bitmaps are opened by the function given.
 #pragma once
 
 #include <cstdlib>
@@ -17,12 +17,14 @@
 
 class LayoutApplication final : public forms::TApplication {
  public:
-  using BuiltIns = std::function<forms::TPicture(std::string_view)>;
+  using BuiltIns = std::function<std::unique_ptr<forms::TPictureFile>(std::string_view)>;
 
   explicit LayoutApplication(BuiltIns builtIns)
       : TApplication("layout"), builtIns_(std::move(builtIns)) {}
 
-  forms::TPicture BuiltInBitmap(std::string_view name) override { return builtIns_(name); }
+  std::unique_ptr<forms::TPictureFile> OpenBuiltInBitmap(std::string_view name) override {
+    return builtIns_(name);
+  }
 
  protected:
   std::unique_ptr<forms::TFormHost> MakeHost(forms::TForm&) override {

@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "bench/SameWorkWindow.h"
 
-#include <QFile>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QResource>
 #include <cstdlib>
+#include <span>
 #include <string>
 
 #include "bench/FloorPictures.h"
-#include "forms/BitmapDecoder.h"
 #include "forms/Platform.h"
+#include "forms/bitmap/MemoryFile.h"
 #include "forms/qt/QtCanvas.h"
 #include "window/PictureFiles.h"
 
@@ -67,10 +68,14 @@ void SameWorkWindow::paintEvent(QPaintEvent* event) {
   }
 }
 
-forms::TPicture ResourceBitmap(std::string_view name) {
-  QFile resource(QStringLiteral(":") + QString::fromStdString(forms::BuiltInBitmapPath(name)));
-  if (!resource.open(QIODevice::ReadOnly)) std::exit(1);
-  const QByteArray bytes = resource.readAll();
-  return forms::DecodeBmp({reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                           static_cast<std::size_t>(bytes.size())});
+std::unique_ptr<forms::TPictureFile> ResourceBitmap(std::string_view name) {
+  // The resource's bytes belong to the program: they outlive the QResource.
+  const QResource resource(QStringLiteral(":") +
+                           QString::fromStdString(forms::BuiltInBitmapPath(name)));
+  if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression) {
+    std::exit(1);
+  }
+  return std::make_unique<forms::MemoryFile>(
+      std::span(reinterpret_cast<const std::uint8_t*>(resource.data()),
+                static_cast<std::size_t>(resource.size())));
 }

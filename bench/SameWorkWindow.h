@@ -12,11 +12,13 @@
 #include <QWidget>
 #include <array>
 #include <map>
+#include <memory>
 #include <string_view>
 
 #include "attitudes/SelectionRules.h"
 #include "forms/Image.h"
-#include "forms/Picture.h"
+#include "forms/bitmap/Picture.h"
+#include "forms/bitmap/PictureFile.h"
 #include "window/Unit1.h"
 
 class SameWorkWindow final : public QWidget {
@@ -35,5 +37,5 @@ class SameWorkWindow final : public QWidget {
   std::map<const forms::TControl*, forms::TPicture> pictures_;
 };
 
-// A built-in bitmap as the Qt front end has it: decoded from its resource.
-forms::TPicture ResourceBitmap(std::string_view name);
+// A built-in bitmap as the Qt front end opens it: a file in memory over its resource.
+std::unique_ptr<forms::TPictureFile> ResourceBitmap(std::string_view name);

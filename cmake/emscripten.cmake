@@ -16,5 +16,5 @@ set(CMAKE_CXX_FLAGS_INIT "-fexceptions")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-fexceptions")
 # Release builds small: every byte is fetched by every visitor. emcc's -Os
 # inlines nothing on its own, which leaves a call in every step of the pixel
-# loops; inlining small functions costs a kilobyte and makes a hover 4x faster.
+# loops; inlining small functions adds little and takes those calls out of a hover.
 set(CMAKE_CXX_FLAGS_RELEASE "-Os -finline-functions -DNDEBUG" CACHE STRING "Flags of Release builds")

@@ -4,9 +4,11 @@
 #include <cassert>
 #include <cctype>
 #include <cstdint>
+#include <memory>
+#include <stdexcept>
 #include <vector>
 
-#include "forms/BitmapLoading.h"
+#include "forms/bitmap/BitmapLoading.h"
 
 namespace forms {
 
@@ -42,6 +44,15 @@ void TApplication::HandleException(const std::exception& error) noexcept {
 
 TPicture TApplication::LoadBitmapFile(const std::string& path) {
   return ReadBitmap(*OpenPictureFile(path));
+}
+
+TPicture TApplication::BuiltInBitmap(std::string_view name) {
+  const std::unique_ptr<TPictureFile> file = OpenBuiltInBitmap(name);
+  try {
+    return ReadBitmap(*file);
+  } catch (const std::runtime_error&) {
+    throw std::logic_error("built-in bitmap " + std::string(name) + " is unreadable");
+  }
 }
 
 }  // namespace forms

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "forms/Form.h"
-#include "forms/Picture.h"
 #include "forms/Platform.h"
+#include "forms/bitmap/Picture.h"
 
 namespace forms {
 
@@ -27,10 +27,9 @@ std::string ErrorBoxText(std::string_view message);
 
 class TApplication : public TFrontEnd {
  public:
-  const std::string& Title() const { return title_; }
-
   // Makes a form, stores it in `reference`, gives it its window, then runs its
-  // creation handler. The first form made is the main form.
+  // creation handler, guarded: a failure there is shown and the form stays.
+  // The first form made is the main form.
   template <std::derived_from<TForm> Form>
   void CreateForm(Form*& reference) {
     auto form = std::make_unique<Form>(*this);
@@ -38,7 +37,7 @@ class TApplication : public TFrontEnd {
     forms_.push_back(std::move(form));
     TForm& made = *forms_.back();
     made.AttachHost(MakeHost(made));
-    made.Created();
+    Guarded([&made] { made.Created(); });
   }
 
   // Shows the main form and handles events until it is closed.
@@ -47,8 +46,8 @@ class TApplication : public TFrontEnd {
   // The default error handler: shows the failure in a modal error box.
   void HandleException(const std::exception& error) noexcept;
 
-  // Runs `action`; what it throws goes to the error handler. Every call into
-  // the forms from an event handler or from a toolkit's frames comes here.
+  // Runs `action`; what it throws goes to the error handler. Each event
+  // passes here once, where it enters the program (see forms/Platform.h).
   template <std::invocable Action>
   void Guarded(Action&& action) {
     try {
@@ -59,11 +58,16 @@ class TApplication : public TFrontEnd {
   }
 
   // Opens the bitmap file at `path` through the front end and reads it as
-  // ReadBitmap (forms/BitmapLoading.h) does, or throws with a message for
-  // the user.
+  // ReadBitmap (forms/bitmap/BitmapLoading.h) does, or throws with a message
+  // for the user.
   TPicture LoadBitmapFile(const std::string& path);
 
+  // The bitmap built into the program as `name`, read as a picture file is.
+  // Missing or unreadable, it is a build fault: std::logic_error.
+  TPicture BuiltInBitmap(std::string_view name);
+
  protected:
+  // `title` heads every error box; the application shows it nowhere else.
   explicit TApplication(std::string title) : title_(std::move(title)) {}
 
   // Releases the forms and their windows; a front end calls it before its

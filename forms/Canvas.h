@@ -6,7 +6,7 @@
 
 #include "forms/Font.h"
 #include "forms/Geometry.h"
-#include "forms/Picture.h"
+#include "forms/bitmap/Picture.h"
 
 namespace forms {
 

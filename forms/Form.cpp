@@ -5,10 +5,17 @@
 #include <cassert>
 #include <iterator>
 
-#include "forms/Application.h"
 #include "forms/Control.h"
 
 namespace forms {
+
+namespace {
+
+void Dispatch(const std::function<void()>& handler) {
+  if (handler) handler();
+}
+
+}  // namespace
 
 TForm::TForm(TApplication& application) : application_(application) {}
 
@@ -82,6 +89,12 @@ const TControl* TForm::AccessibleAt(Point at) const {
   return top != nullptr && top->Role() != AccessibleRole::None ? top : nullptr;
 }
 
+bool TForm::ReadWithinAnother(const TControl& control) const {
+  const std::vector<const TControl*> shown = AccessibleControls();
+  return std::any_of(shown.begin(), shown.end(),
+                     [&](const TControl* other) { return other->LabelledBy() == &control; });
+}
+
 void TForm::Invalidate(const Rect& area) const {
   if (host_ != nullptr) host_->Invalidate(area);
 }
@@ -115,10 +128,6 @@ TControl* TForm::ControlAt(Point at) const {
       std::find_if(controls_.rbegin(), controls_.rend(),
                    [at](const TControl* control) { return control->Bounds().Contains(at); });
   return top == controls_.rend() ? nullptr : *top;
-}
-
-void TForm::Dispatch(const std::function<void()>& handler) const {
-  if (handler) application_.Guarded(handler);
 }
 
 }  // namespace forms

@@ -4,8 +4,9 @@
 // It routes the mouse to its controls: the topmost control under the pointer
 // gets the event, a press captures the pointer for its control until the
 // release or until the system takes the pointer away, and a release over the
-// pressed control is a click. Handlers run guarded: what they throw goes to
-// the application's error handler.
+// pressed control is a click. What a handler throws goes on, past the
+// form, to the guard where its event entered (see forms/Platform.h); a
+// release has ended the capture before its click runs.
 // Assistive tools see the controls whose role is not None, and may press
 // a control: that is a click on it, whatever the mouse is doing.
 // The toolkit window itself is the front end's (see TFormHost).
@@ -50,8 +51,10 @@ class TForm {
   Size OuterSize;
   Size ClientSize;
   SystemColor Color = SystemColor::WindowText;
-  TFont Font;
   std::string Icon;  // name of a built-in icon
+  // Set as the window's description has them, and read by nothing: every
+  // front end paints off screen, and each label carries its own font.
+  TFont Font;
   bool DoubleBuffered = false;
   std::function<void()> OnCreate;
   // The order in which assistive tools meet the controls, when paint order
@@ -82,6 +85,9 @@ class TForm {
   std::vector<const TControl*> AccessibleControls() const;
   // The control that the mouse would reach at `at`, when assistive tools see it.
   const TControl* AccessibleAt(Point at) const;
+  // A caption that labels another control is read within that one's name
+  // ("Малоки: Отличное"), so tools pass it over on its own.
+  bool ReadWithinAnother(const TControl& control) const;
 
   void Invalidate(const Rect& area) const;
   void AccessibleChanged(const TControl& control, AccessibleChange change) const;
@@ -94,7 +100,6 @@ class TForm {
   void Insert(TControl& control) { controls_.push_back(&control); }
 
   TControl* ControlAt(Point at) const;
-  void Dispatch(const std::function<void()>& handler) const;
 
   TApplication& application_;
   std::unique_ptr<TFormHost> host_;

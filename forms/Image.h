@@ -6,7 +6,7 @@
 #include <string>
 
 #include "forms/Control.h"
-#include "forms/Picture.h"
+#include "forms/bitmap/Picture.h"
 
 namespace forms {
 

@@ -12,7 +12,11 @@ constexpr std::array<std::string_view, 10> Stems = {
 
 }  // namespace
 
+std::string_view PortraitStem(Portrait portrait) {
+  return Stems[static_cast<std::size_t>(portrait)];
+}
+
 std::string PortraitFile(Portrait portrait, PortraitState state) {
-  return "graph/" + std::string(Stems[static_cast<std::size_t>(portrait)]) + "_" +
+  return "graph/" + std::string(PortraitStem(portrait)) + "_" +
          std::to_string(static_cast<int>(state)) + ".bmp";
 }

@@ -18,9 +18,9 @@
 #include <vector>
 
 #include "bench/LayoutApplication.h"
-#include "forms/BitmapLoading.h"
 #include "forms/Geometry.h"
-#include "forms/Picture.h"
+#include "forms/bitmap/BitmapLoading.h"
+#include "forms/bitmap/Picture.h"
 #include "forms/posix/PosixFiles.h"
 #include "window/PictureFiles.h"
 #include "window/Unit1.h"
@@ -31,10 +31,11 @@ using forms::Point;
 using forms::Rect;
 using forms::TPicture;
 
-// The window made but never created or shown, for its places; the hover's
-// portraits lie under none of its built-in bitmaps, which it leaves empty.
+// The window made but never created or shown, for its places.
 const TfrmVandrel& Layout() {
-  static LayoutApplication layoutOnly([](std::string_view) { return TPicture(); });
+  static LayoutApplication layoutOnly([](std::string_view name) {
+    return forms::posix::OpenRegularFile(forms::BuiltInBitmapPath(name));
+  });
   static const TfrmVandrel layout(layoutOnly);
   return layout;
 }

@@ -18,15 +18,15 @@ namespace forms::qt {
 
 void MakeNoFolders() {
 #if defined(__x86_64__)
-  constexpr auto kLoad = BPF_LD | BPF_W | BPF_ABS;
-  constexpr auto kIfEqual = BPF_JMP | BPF_JEQ | BPF_K;
+  constexpr auto LoadWord = BPF_LD | BPF_W | BPF_ABS;
+  constexpr auto JumpIfEqual = BPF_JMP | BPF_JEQ | BPF_K;
   // Calls of another architecture's numbering pass; mkdir and mkdirat get EEXIST.
   std::array<sock_filter, 7> rules{{
-      BPF_STMT(kLoad, offsetof(seccomp_data, arch)),
-      BPF_JUMP(kIfEqual, AUDIT_ARCH_X86_64, 0, 3),
-      BPF_STMT(kLoad, offsetof(seccomp_data, nr)),
-      BPF_JUMP(kIfEqual, __NR_mkdir, 2, 0),
-      BPF_JUMP(kIfEqual, __NR_mkdirat, 1, 0),
+      BPF_STMT(LoadWord, offsetof(seccomp_data, arch)),
+      BPF_JUMP(JumpIfEqual, AUDIT_ARCH_X86_64, 0, 3),
+      BPF_STMT(LoadWord, offsetof(seccomp_data, nr)),
+      BPF_JUMP(JumpIfEqual, __NR_mkdir, 2, 0),
+      BPF_JUMP(JumpIfEqual, __NR_mkdirat, 1, 0),
       BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
       BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EEXIST),
   }};

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "forms/Application.h"
 #include "forms/Form.h"
 #include "forms/qt/QtFormWindow.h"
 
@@ -249,7 +250,8 @@ void ControlAccessible::doAction(const QString& actionName) {
   QMetaObject::invokeMethod(
       &window_,
       [window = &window_, control = &control_] {
-        if (QApplication::activeModalWidget() == nullptr) window->Form().Press(*control);
+        if (QApplication::activeModalWidget() != nullptr) return;
+        window->Form().Application().Guarded([&] { window->Form().Press(*control); });
       },
       Qt::QueuedConnection);
 }

@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The application object on Qt Widgets: a QApplication, one QtFormWindow per
 // form, and QMessageBox as the default error box.
+//
+// Optional parts implemented:
+//  [X] Accessibility: AT-SPI through QAccessible; the controls are the window's children.
+//  [X] Announcement: a hidden notification that shows with each text as its name.
+//  [X] DPI: Qt's own scaling; the form is laid out in its device-independent pixels.
 #pragma once
 
 #include <QApplication>
@@ -25,10 +30,9 @@ class QtApplication : public TApplication {
   // The toolkit window that shows `form`.
   static QWidget& WindowOf(const TForm& form);
 
-  // The resource ":" + BuiltInBitmapPath(name).
-  TPicture BuiltInBitmap(std::string_view name) override;
-
  protected:
+  // The resource ":" + BuiltInBitmapPath(name), read where it lies.
+  std::unique_ptr<TPictureFile> OpenBuiltInBitmap(std::string_view name) override;
   std::unique_ptr<TFormHost> MakeHost(TForm& form) override;
   int RunLoop(TForm& mainForm) override;
   void ShowErrorBox(const std::string& title, const std::string& message) override;

@@ -1,23 +1,25 @@
 // SPDX-License-Identifier: MIT
-// Built-in bitmaps on Qt: files among Qt's resources, read by the forms
-// library's own decoder as every picture is.
-#include <QFile>
+// Built-in bitmaps on Qt: files among Qt's resources, stored uncompressed and
+// read where they lie, as a file in memory.
+#include <QResource>
+#include <span>
 #include <stdexcept>
 #include <string>
 
-#include "forms/BitmapDecoder.h"
+#include "forms/bitmap/MemoryFile.h"
 #include "forms/qt/QtApplication.h"
 
 namespace forms::qt {
 
-TPicture QtApplication::BuiltInBitmap(std::string_view name) {
-  QFile resource(QStringLiteral(":") + QString::fromStdString(BuiltInBitmapPath(name)));
-  if (!resource.open(QIODevice::ReadOnly)) {
+std::unique_ptr<TPictureFile> QtApplication::OpenBuiltInBitmap(std::string_view name) {
+  // The resource's bytes belong to the program: they outlive the QResource.
+  const QResource resource(QStringLiteral(":") + QString::fromStdString(BuiltInBitmapPath(name)));
+  if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression) {
     throw std::logic_error("built-in bitmap " + std::string(name) + " is missing");
   }
-  const QByteArray bytes = resource.readAll();
-  return DecodeBmp({reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                    static_cast<std::size_t>(bytes.size())});
+  return std::make_unique<MemoryFile>(
+      std::span(reinterpret_cast<const std::uint8_t*>(resource.data()),
+                static_cast<std::size_t>(resource.size())));
 }
 
 }  // namespace forms::qt

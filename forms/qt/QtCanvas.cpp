@@ -35,7 +35,7 @@ void QtCanvas::Draw(Point at, const TPicture& picture, const Rect& clip) {
 void QtCanvas::TextOut(Point at, std::string_view text, const TFont& font) {
   if (text.empty()) return;
   painter_.setFont(ToQFont(font));
-  painter_.setPen(ToQColor(font.color));
+  painter_.setPen(ToQColor(font.Color));
   painter_.drawText(QRect(at.x, at.y, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
                     QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }

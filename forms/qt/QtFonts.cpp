@@ -31,9 +31,9 @@ QString StandInFor(std::string_view family) {
 QFont ToQFont(const TFont& font) {
   // One family only: a second would have Qt work out fallbacks at once. Where
   // the stand-in is missing too, the hint brings the desktop's sans serif.
-  QFont qfont(StandInFor(font.name));
+  QFont qfont(StandInFor(font.Name));
   qfont.setStyleHint(QFont::SansSerif);
-  qfont.setPixelSize(font.height);
+  qfont.setPixelSize(font.Height);
   return qfont;
 }
 

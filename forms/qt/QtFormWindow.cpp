@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "forms/qt/QtFormWindow.h"
 
-#include <QFile>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QIcon>
@@ -11,9 +10,9 @@
 #include <QPixmap>
 #include <QScreen>
 #include <cmath>
-#include <stdexcept>
+#include <utility>
 
-#include "forms/BitmapDecoder.h"
+#include "forms/Application.h"
 #include "forms/ScreenPlacement.h"
 #include "forms/qt/QtAccessibility.h"
 #include "forms/qt/QtCanvas.h"
@@ -27,29 +26,25 @@ Point ToPoint(const QMouseEvent& event) {
           static_cast<int>(std::floor(event.position().y()))};
 }
 
+// Each event from Qt that reaches the form passes the application's guard
+// once: nothing may unwind through Qt's frames.
+template <typename Action>
+void Guarded(const TForm& form, Action&& action) {
+  form.Application().Guarded(std::forward<Action>(action));
+}
+
 MouseButton ToButton(const QMouseEvent& event) {
   return event.button() == Qt::LeftButton ? MouseButton::Left : MouseButton::Other;
 }
 
-// Each size a keyed bitmap, read as our pictures are: Qt's image reader, at
-// its first use, looks through every image format plugin installed, which
-// costs more than drawing the whole window. A missing or broken size is a
-// build fault.
-QIcon BuiltInIcon(const std::string& name) {
+// Each size a keyed built-in bitmap, read as every picture is: Qt's image
+// reader, at its first use, looks through every image format plugin
+// installed, which costs more than drawing the whole window. A missing or
+// broken size is a build fault.
+QIcon BuiltInIcon(TApplication& application, const std::string& name) {
   QIcon icon;
-  for (int size : {16, 32, 48}) {
-    QFile resource(QStringLiteral(":/icons/%1-%2.bmp").arg(QString::fromStdString(name)).arg(size));
-    if (!resource.open(QIODevice::ReadOnly)) {
-      throw std::logic_error("built-in icon " + name + " is missing");
-    }
-    const QByteArray bytes = resource.readAll();
-    TPicture picture;
-    try {
-      picture = DecodeBmp({reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                           static_cast<std::size_t>(bytes.size())});
-    } catch (const std::runtime_error&) {
-      throw std::logic_error("built-in icon " + name + " is unreadable");
-    }
+  for (const std::string& bitmap : IconBitmaps(name)) {
+    TPicture picture = application.BuiltInBitmap(bitmap);
     picture.MakeTransparent();
     // A pixmap would share the view's pixels, which go with the picture.
     icon.addPixmap(QPixmap::fromImage(ViewOf(picture).copy()));
@@ -67,7 +62,7 @@ QtFormWindow::QtFormWindow(TForm& form)
                            Qt::WindowCloseButtonHint),
       form_(form) {
   setWindowTitle(QString::fromStdString(form.Caption));
-  if (!form.Icon.empty()) setWindowIcon(BuiltInIcon(form.Icon));
+  if (!form.Icon.empty()) setWindowIcon(BuiltInIcon(form.Application(), form.Icon));
   setFixedSize(form.ClientSize.width, form.ClientSize.height);
   KeepOnScreen();
   setMouseTracking(true);
@@ -115,7 +110,7 @@ void QtFormWindow::Announce(std::string_view text) { AnnounceAccessible(*this, t
 // moves of a press no widget owns; the window takes the pointer to route
 // them by position at once.
 bool QtFormWindow::event(QEvent* event) {
-  if (event->type() == QEvent::WindowBlocked) form_.CaptureLost();
+  if (event->type() == QEvent::WindowBlocked) Guarded(form_, [this] { form_.CaptureLost(); });
   if (event->type() == QEvent::WindowUnblocked && QGuiApplication::mouseButtons() != Qt::NoButton) {
     grabMouse();
   }
@@ -133,28 +128,32 @@ void QtFormWindow::FreePointer() {
 void QtFormWindow::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   QtCanvas canvas(painter);
-  for (const QRect& area : event->region()) {
-    painter.setClipRect(area);
-    form_.Paint(canvas, {area.x(), area.y(), area.width(), area.height()});
-  }
+  Guarded(form_, [&] {
+    for (const QRect& area : event->region()) {
+      painter.setClipRect(area);
+      form_.Paint(canvas, {area.x(), area.y(), area.width(), area.height()});
+    }
+  });
 }
 
 void QtFormWindow::mousePressEvent(QMouseEvent* event) {
-  form_.MouseDown(ToPoint(*event), ToButton(*event));
+  Guarded(form_, [&] { form_.MouseDown(ToPoint(*event), ToButton(*event)); });
 }
 
 // A move without the left button is the first sign of a release that went
 // elsewhere, to another client's grab for one.
 void QtFormWindow::mouseMoveEvent(QMouseEvent* event) {
-  if (!event->buttons().testFlag(Qt::LeftButton)) {
-    form_.CaptureLost();
-    FreePointer();
-  }
-  form_.MouseMove(ToPoint(*event));
+  Guarded(form_, [&] {
+    if (!event->buttons().testFlag(Qt::LeftButton)) {
+      form_.CaptureLost();
+      FreePointer();
+    }
+    form_.MouseMove(ToPoint(*event));
+  });
 }
 
 void QtFormWindow::mouseReleaseEvent(QMouseEvent* event) {
-  form_.MouseUp(ToPoint(*event), ToButton(*event));
+  Guarded(form_, [&] { form_.MouseUp(ToPoint(*event), ToButton(*event)); });
   if (event->buttons() == Qt::NoButton) FreePointer();
 }
 

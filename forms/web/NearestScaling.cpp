@@ -13,10 +13,10 @@ namespace {
 // to the last that shows pixel `end - 1`, plus one, the pixel it shows; none
 // past the frame's `length` pixels. Returns the first device pixel.
 int Sources(int start, int end, int length, double scale, std::vector<int>& sources) {
-  const auto Device = [scale](int at) { return static_cast<int>(std::ceil(at * scale - 0.5)); };
-  const int first = std::max(0, Device(start) - 1);
+  const auto toDevice = [scale](int at) { return static_cast<int>(std::ceil(at * scale - 0.5)); };
+  const int first = std::max(0, toDevice(start) - 1);
   sources.clear();
-  for (int device = first; device <= Device(end); ++device) {
+  for (int device = first; device <= toDevice(end); ++device) {
     const int source = static_cast<int>(std::floor((device + 0.5) / scale));
     if (source >= length) break;
     sources.push_back(source);

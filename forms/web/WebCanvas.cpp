@@ -36,7 +36,7 @@ constexpr std::uint32_t ToFramePixel(std::uint32_t pixel) {
 }  // namespace
 
 std::string CssFont(const TFont& font) {
-  return std::to_string(font.height) + "px \"" + font.name +
+  return std::to_string(font.Height) + "px \"" + font.Name +
          "\", \"Liberation Sans\", Arimo, Arial, sans-serif";
 }
 
@@ -71,7 +71,7 @@ void WebCanvas::Draw(Point at, const TPicture& picture, const Rect& clip) {
 }
 
 void WebCanvas::TextOut(Point at, std::string_view text, const TFont& font) {
-  if (!text.empty()) texts_.push_back({at, std::string(text), CssFont(font), CssColor(font.color)});
+  if (!text.empty()) texts_.push_back({at, std::string(text), CssFont(font), CssColor(font.Color)});
 }
 
 void WebCanvas::DrawTexts() const {

@@ -34,15 +34,17 @@ const char* RoleName(AccessibleRole role) {
   return "";
 }
 
-// Nothing may unwind into the browser's frames: what escapes goes to the
-// application's error handler like any failure of an event.
-// What the event changed is on the canvas before the browser's next frame.
+// One event the page hands over: it passes the application's guard once, as
+// every event does, since nothing may unwind into the browser's frames. What
+// it changed, up to a failure, is on the canvas before the browser's next
+// frame, painted as the desktop's toolkits paint: as an event of its own.
 template <typename Action>
-void Guarded(Action action) {
+void HandleEvent(Action action) {
   WebFormWindow* window = WebFormWindow::Shown();
   if (window == nullptr) return;
-  window->Form().Application().Guarded([&] { action(*window); });
-  window->Paint();
+  TApplication& application = window->Form().Application();
+  application.Guarded([&] { action(*window); });
+  application.Guarded([&] { window->Paint(); });
 }
 
 MouseButton ToButton(int button) { return button == 0 ? MouseButton::Left : MouseButton::Other; }
@@ -141,10 +143,6 @@ void WebFormWindow::Describe(std::size_t index) {
   const auto labelledBy = std::find(accessible_.begin(), accessible_.end(), control.LabelledBy());
   const AccessibleStates states = control.States();
   described_[index] = Mirrored(states);
-  // A caption is read within the name of the value it labels, not again on its own.
-  const bool namesAnother =
-      std::any_of(accessible_.begin(), accessible_.end(),
-                  [&](const TControl* other) { return other->LabelledBy() == &control; });
   const Rect& bounds = control.Bounds();
   WebPageDescribe(
       static_cast<int>(index), RoleName(control.Role()),
@@ -152,8 +150,8 @@ void WebFormWindow::Describe(std::size_t index) {
       std::string(control.AccessibleDescription()).c_str(),
       labelledBy == accessible_.end() ? -1 : static_cast<int>(labelledBy - accessible_.begin()),
       states.checkable ? static_cast<int>(states.checked) : -1,
-      static_cast<int>(states.hidden || namesAnother), bounds.left, bounds.top, bounds.width,
-      bounds.height);
+      static_cast<int>(states.hidden || form_.ReadWithinAnother(control)), bounds.left, bounds.top,
+      bounds.width, bounds.height);
 }
 
 void WebFormWindow::Announce(std::string_view text) { WebPageAnnounce(std::string(text).c_str()); }
@@ -164,33 +162,33 @@ void WebFormWindow::Announce(std::string_view text) { WebPageAnnounce(std::strin
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void WebFormMouseDown(int x, int y, int button) {
-  forms::web::Guarded([=](auto& window) {
+  forms::web::HandleEvent([=](auto& window) {
     window.Form().MouseDown({x, y}, forms::web::ToButton(button));
   });
 }
 
 EMSCRIPTEN_KEEPALIVE void WebFormMouseMove(int x, int y) {
-  forms::web::Guarded([=](auto& window) { window.Form().MouseMove({x, y}); });
+  forms::web::HandleEvent([=](auto& window) { window.Form().MouseMove({x, y}); });
 }
 
 EMSCRIPTEN_KEEPALIVE void WebFormMouseUp(int x, int y, int button) {
-  forms::web::Guarded([=](auto& window) {
+  forms::web::HandleEvent([=](auto& window) {
     window.Form().MouseUp({x, y}, forms::web::ToButton(button));
   });
 }
 
 EMSCRIPTEN_KEEPALIVE void WebFormCaptureLost() {
-  forms::web::Guarded([](auto& window) { window.Form().CaptureLost(); });
+  forms::web::HandleEvent([](auto& window) { window.Form().CaptureLost(); });
 }
 
 // The canvas was made anew at another size and shows nothing.
 EMSCRIPTEN_KEEPALIVE void WebFormRepaintAll() {
-  forms::web::Guarded([](auto& window) {
+  forms::web::HandleEvent([](auto& window) {
     window.Invalidate({0, 0, window.Form().ClientSize.width, window.Form().ClientSize.height});
   });
 }
 
 EMSCRIPTEN_KEEPALIVE void WebFormPress(int index) {
-  forms::web::Guarded([=](auto& window) { window.Press(index); });
+  forms::web::HandleEvent([=](auto& window) { window.Press(index); });
 }
 }

@@ -300,7 +300,7 @@ var WebPageLibrary = {
     var element = WebPage.MirrorElement(index, kind);
     // Only what changed is written: each write is news to assistive tools
     // and work for the browser.
-    var Set = function(attribute, value) {
+    var writeAttribute = function(attribute, value) {
       if (value === null) {
         element.removeAttribute(attribute);
       } else if (element.getAttribute(attribute) !== value) {
@@ -309,23 +309,23 @@ var WebPageLibrary = {
     };
     var words = UTF8ToString(name);
     if (element.textContent !== words) element.textContent = words;
-    Set('aria-description', UTF8ToString(description) || null);
-    Set('role', checked >= 0 ? 'radio' : null);
-    Set('aria-checked', checked >= 0 ? (checked ? 'true' : 'false') : null);
-    Set('aria-hidden', hidden ? 'true' : null);
+    writeAttribute('aria-description', UTF8ToString(description) || null);
+    writeAttribute('role', checked >= 0 ? 'radio' : null);
+    writeAttribute('aria-checked', checked >= 0 ? (checked ? 'true' : 'false') : null);
+    writeAttribute('aria-hidden', hidden ? 'true' : null);
     // Read as the caption beside it, then its own text: "Малоки: Отличное".
-    Set('aria-labelledby',
+    writeAttribute('aria-labelledby',
         labelledBy >= 0 ? 'vandrel-control-' + labelledBy + ' ' + element.id : null);
-    var Place = function(property, pixels) {
+    var place = function(property, pixels) {
       var value = 'calc(var(--vandrel-scale) * ' + pixels + 'px)';
       if (element.style.getPropertyValue(property) !== value) {
         element.style.setProperty(property, value);
       }
     };
-    Place('left', left);
-    Place('top', top);
-    Place('width', width);
-    Place('height', height);
+    place('left', left);
+    place('top', top);
+    place('width', width);
+    place('height', height);
   },
 
   // A polite live region: said once the reader has finished what it is

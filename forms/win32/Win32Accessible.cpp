@@ -177,12 +177,8 @@ HRESULT AccessibleClient::get_accState(VARIANT child, VARIANT* state) {
     if (states.checked) flags |= STATE_SYSTEM_CHECKED;
     if (states.hot) flags |= STATE_SYSTEM_HOTTRACKED;
     if (control->Role() == AccessibleRole::Label) flags |= STATE_SYSTEM_READONLY;
-    // An empty value, and a caption said within the name of its value, are passed over.
-    const std::vector<const TControl*> shown = form_->AccessibleControls();
-    const bool namesAnother = std::any_of(shown.begin(), shown.end(), [&](const TControl* other) {
-      return other->LabelledBy() == control;
-    });
-    if (states.hidden || namesAnother) flags |= STATE_SYSTEM_INVISIBLE;
+    // An empty value, and a caption read within its value, are passed over.
+    if (states.hidden || form_->ReadWithinAnother(*control)) flags |= STATE_SYSTEM_INVISIBLE;
   }
   return NumberOut(flags, state);
 }

@@ -2,6 +2,11 @@
 // The application object on the Win32 API: one Win32FormWindow per form, a
 // GetMessage loop, and a MessageBox owned by the main form, which it keeps
 // from all input while it is up, as the default error box.
+//
+// Optional parts implemented:
+//  [X] Accessibility: MSAA's IAccessible on the client area, the controls as its simple elements.
+//  [X] Announcement: an alert whose name changes, sent as a live-region change and a system alert.
+//  [X] DPI: per monitor; the window is laid out again on a monitor of another DPI.
 #pragma once
 
 #include <memory>
@@ -21,10 +26,9 @@ class Win32Application : public TApplication {
   // The toolkit window that shows `form`.
   static HWND WindowOf(const TForm& form);
 
-  // The program's BITMAP resource `name`.
-  TPicture BuiltInBitmap(std::string_view name) override;
-
  protected:
+  // The program's RCDATA resource `name`, read where it lies.
+  std::unique_ptr<TPictureFile> OpenBuiltInBitmap(std::string_view name) override;
   std::unique_ptr<TFormHost> MakeHost(TForm& form) override;
   int RunLoop(TForm& mainForm) override;
   void ShowErrorBox(const std::string& title, const std::string& message) override;

@@ -16,7 +16,7 @@ int SystemColorIndex(SystemColor color) {
 }
 
 TFont ScaledFont(TFont font, DpiScale scale) {
-  font.height = MulDiv(font.height, scale.Dpi(), DpiScale::FormDpi);
+  font.Height = MulDiv(font.Height, scale.Dpi(), DpiScale::FormDpi);
   return font;
 }
 
@@ -79,7 +79,7 @@ void Win32Canvas::TextOut(Point at, std::string_view text, const TFont& font) {
   if (text.empty()) return;
   const std::wstring wide = Widen(text);
   SelectObject(target_.Dc(), fonts_.Get(ScaledFont(font, scale_)));
-  SetTextColor(target_.Dc(), GetSysColor(SystemColorIndex(font.color)));
+  SetTextColor(target_.Dc(), GetSysColor(SystemColorIndex(font.Color)));
   const Point device = scale_.ToDevice(at);
   ::TextOutW(target_.Dc(), device.x, device.y, wide.c_str(), static_cast<int>(wide.size()));
 }

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "forms/PictureFile.h"
+#include "forms/bitmap/PictureFile.h"
 
 namespace forms::win32 {
 

@@ -10,14 +10,14 @@ FontCache::~FontCache() {
 }
 
 HFONT FontCache::Get(const TFont& font) {
-  auto& made = fonts_[{font.name, font.height}];
+  auto& made = fonts_[{font.Name, font.Height}];
   if (made == nullptr) {
     // A negative height asks for the character height in pixels. The captions
     // are Russian: the Cyrillic character set makes the font mapper pick a
     // face with those letters on any system locale.
-    made = CreateFontW(-font.height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, RUSSIAN_CHARSET,
+    made = CreateFontW(-font.Height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, RUSSIAN_CHARSET,
                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                       DEFAULT_PITCH | FF_SWISS, Widen(font.name).c_str());
+                       DEFAULT_PITCH | FF_SWISS, Widen(font.Name).c_str());
   }
   return made;
 }

@@ -10,6 +10,7 @@ import os
 import shutil
 import sys
 
+from testkit.accessibility_bus import AccessibilityBus
 from testkit.attitudes import printed_rows
 from testkit.layout import CAPTION, CAPTIONS, PORTRAITS, PROFESSIONS, RACES
 from testkit.poll import poll, until
@@ -20,22 +21,6 @@ from testkit.xprogram import (ERROR_BOX_TITLE, WAIT, Program, Window, run_in_ses
 # The portraits as assistive tools name them.
 RACE_NAMES = [PORTRAITS[name].accessible_name for name in RACES]
 PROFESSION_NAMES = [PORTRAITS[name].accessible_name for name in PROFESSIONS]
-
-
-class AccessibilityBus:
-    """A private D-Bus session bus and the AT-SPI bus launched on it, as a
-    desktop session has them; both end with the X session, by pid."""
-
-    def __init__(self, session):
-        bus = session.start_and_read(["dbus-daemon", "--session", "--nofork", "--nosyslog",
-                                      "--print-address={fd}"], "dbus.log")
-        if not bus:
-            raise Failure("the session bus did not start: " + session.log("dbus.log"))
-        session.env["DBUS_SESSION_BUS_ADDRESS"] = bus
-        session.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], "atspi.log")
-        # pyatspi finds the buses through this process's own environment.
-        for name in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR"):
-            os.environ[name] = session.env[name]
 
 
 class Tree:

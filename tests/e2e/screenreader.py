@@ -16,7 +16,7 @@ import threading
 import time
 import tty
 
-from accessibility import AccessibilityBus
+from testkit.accessibility_bus import AccessibilityBus
 from testkit.attitudes import printed_words
 from testkit.layout import CAPTIONS, PORTRAITS
 from testkit.poll import poll

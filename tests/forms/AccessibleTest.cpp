@@ -98,10 +98,20 @@ TEST_F(AccessibleTest, APressIsAClickWhateverTheMouseHolds) {
   EXPECT_EQ(panel->clicks, 2);
 }
 
-TEST_F(AccessibleTest, AFailingPressIsReportedAsAFailingClickIs) {
+// The failure goes on to the front end's guard, as a failing click's does.
+TEST_F(AccessibleTest, AFailingPressFailsAsAFailingClickDoes) {
   panel->portrait.OnClick = [] { throw std::runtime_error("Bitmap image is not valid"); };
-  panel->Press(panel->portrait);
-  EXPECT_EQ(application.errorBoxes, std::vector<std::string>{"Fake: Bitmap image is not valid."});
+  EXPECT_THROW(panel->Press(panel->portrait), std::runtime_error);
+  panel->MouseDown({20, 20}, forms::MouseButton::Left);
+  EXPECT_THROW(panel->MouseUp({20, 20}, forms::MouseButton::Left), std::runtime_error);
+  EXPECT_TRUE(application.errorBoxes.empty()) << "the form catches nothing";
+}
+
+TEST_F(AccessibleTest, OnlyACaptionThatLabelsAnotherIsReadWithinIt) {
+  EXPECT_TRUE(panel->ReadWithinAnother(panel->caption));
+  EXPECT_FALSE(panel->ReadWithinAnother(panel->value));
+  EXPECT_FALSE(panel->ReadWithinAnother(panel->portrait));
+  EXPECT_FALSE(panel->ReadWithinAnother(panel->background));
 }
 
 TEST_F(AccessibleTest, AnEmptyLabelIsPassedOverUntilItHasAWord) {

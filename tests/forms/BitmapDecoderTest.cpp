@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "forms/BitmapDecoder.h"
+#include "forms/bitmap/BitmapDecoder.h"
+#include "tests/support/BitmapTable.h"
 #include "tests/support/BitmapWriter.h"
-#include "tests/support/SampleBitmaps.h"
 
 namespace {
 
-using namespace sample_bitmaps;
+using namespace bitmap_table;
 using forms::TPicture;
 using Pixels = std::vector<TPicture::Pixel>;
 

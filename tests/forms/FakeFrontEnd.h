@@ -17,7 +17,8 @@
 
 #include "forms/Application.h"
 #include "forms/FileMessages.h"
-#include "tests/support/MemoryFile.h"
+#include "forms/bitmap/MemoryFile.h"
+#include "tests/support/TrickleFile.h"
 
 using AccessibleNews = std::vector<std::pair<const forms::TControl*, forms::AccessibleChange>>;
 
@@ -60,7 +61,7 @@ class CountingFile final : public forms::TPictureFile {
   }
 
  private:
-  MemoryFile file_;
+  TrickleFile file_;
   Reads& reads_;
   std::size_t at_ = 0;
 };
@@ -76,17 +77,16 @@ class FakeApplication final : public forms::TApplication {
   std::map<std::string, std::vector<std::uint8_t>> files;  // the picture files there are
   std::map<std::string, std::size_t> shrunk;               // files cut to this length once opened
   Reads reads;                                             // of every file opened
-  std::map<std::string, forms::TPicture, std::less<>> builtIns;  // the bitmaps built in
+  std::map<std::string, std::vector<std::uint8_t>, std::less<>> builtIns;  // the bitmaps built in
 
-  forms::TPicture BuiltInBitmap(std::string_view name) override {
+ protected:
+  std::unique_ptr<forms::TPictureFile> OpenBuiltInBitmap(std::string_view name) override {
     const auto found = builtIns.find(name);
     if (found == builtIns.end()) {
       throw std::logic_error("built-in bitmap " + std::string(name) + " is missing");
     }
-    return found->second;
+    return std::make_unique<forms::MemoryFile>(found->second);
   }
-
- protected:
   std::unique_ptr<forms::TFormHost> MakeHost(forms::TForm&) override {
     return std::make_unique<FakeHost>(invalidated, accessibleNews, announced);
   }

@@ -113,15 +113,39 @@ TEST_P(RoutingTest, EventsReachTheRightHandlers) {
 INSTANTIATE_TEST_SUITE_P(Mouse, RoutingTest, ::testing::ValuesIn(RoutingCases),
                          [](const auto& row) { return std::string(row.param.name); });
 
-TEST(FormTest, AFailingHandlerIsReportedOnceAndTheFormGoesOn) {
+// Each event passes the application's guard where it enters, as a front end
+// makes it: the failure ends that event alone, shown once, and the form goes on.
+TEST(FormTest, AFailingHandlerEndsItsEventShownOnceAndTheFormGoesOn) {
   FakeApplication application;
   TestForm* form = nullptr;
   application.CreateForm(form);
-  form->a.OnMouseMove = [] { throw std::runtime_error("Bitmap image is not valid"); };
-  form->MouseMove(InA);
-  form->MouseMove(InB);
-  EXPECT_EQ(application.errorBoxes, std::vector<std::string>{"Fake: Bitmap image is not valid."});
-  EXPECT_EQ(form->log, std::vector<std::string>{"B.move"});
+  const auto fail = [] { throw std::runtime_error("Bitmap image is not valid"); };
+  form->a.OnMouseMove = fail;
+  form->a.OnClick = fail;
+  const auto event = [&](auto call) { application.Guarded([&] { call(*form); }); };
+  event([](TestForm& f) { f.MouseMove(InA); });
+  event([](TestForm& f) { f.MouseMove(InB); });
+  event([](TestForm& f) { f.MouseDown(InA, MouseButton::Left); });
+  event([](TestForm& f) { f.MouseUp(InA, MouseButton::Left); });
+  event([](TestForm& f) { f.MouseMove(InB); });  // the failed click ended the capture
+  EXPECT_EQ(application.errorBoxes,
+            std::vector<std::string>(2, "Fake: Bitmap image is not valid."));
+  EXPECT_EQ(form->log, (std::vector<std::string>{"B.move", "B.move"}));
+}
+
+// A failure in the creation handler is shown; the form is made all the same.
+TEST(FormTest, AFailingCreationHandlerIsShownAndTheFormStays) {
+  struct Failing final : forms::TForm {
+    explicit Failing(forms::TApplication& application) : TForm(application) {
+      OnCreate = [] { throw std::runtime_error("Cannot open file"); };
+    }
+  };
+  FakeApplication application;
+  Failing* form = nullptr;
+  application.CreateForm(form);
+  ASSERT_NE(form, nullptr);
+  EXPECT_NE(form->Host(), nullptr);
+  EXPECT_EQ(application.errorBoxes, std::vector<std::string>{"Fake: Cannot open file."});
 }
 
 // Stands for a program's global form pointer, as the main window has one.

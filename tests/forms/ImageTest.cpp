@@ -12,21 +12,21 @@
 #include <vector>
 
 #include "FakeFrontEnd.h"
-#include "forms/BitmapDecoder.h"
 #include "forms/Image.h"
-#include "tests/support/SampleBitmaps.h"
+#include "forms/bitmap/BitmapDecoder.h"
+#include "tests/support/BitmapTable.h"
 
 namespace {
 
+using bitmap_table::Cut;
+using bitmap_table::Patched;
+using bitmap_table::SeenPixels;
+using bitmap_table::TrueColor;
 using bitmap_writer::Bytes;
 using bitmap_writer::FileOf;
 using forms::Rect;
 using forms::TImage;
 using forms::TPicture;
-using sample_bitmaps::Cut;
-using sample_bitmaps::Patched;
-using sample_bitmaps::SeenPixels;
-using sample_bitmaps::TrueColor;
 using Pixels = std::vector<TPicture::Pixel>;
 
 constexpr TPicture::Pixel Red = 0xFFFF0000;
@@ -137,14 +137,14 @@ void PrintTo(const Load& c, std::ostream* out) { *out << c.name; }
 
 const Load Loads[] = {
     {"Plain", FileOf(TrueColor)},
-    {"PlainTopDown", FileOf(sample_bitmaps::TopDown(TrueColor))},
+    {"PlainTopDown", FileOf(bitmap_table::TopDown(TrueColor))},
     {"PlainUnderTheOldHeader", bitmap_writer::CoreFileOf(TrueColor)},
     {"PlainWithBytesBeforeThePixels", WithBytesBeforeThePixels(FileOf(TrueColor), 100)},
     {"PlainInSeveralReads", FileOf(Large())},
-    {"EightBits", FileOf(sample_bitmaps::Indexed)},
-    {"ThirtyTwoBits", FileOf(sample_bitmaps::WithBits(TrueColor, 32))},
-    {"RunLengths", sample_bitmaps::Rle8File(sample_bitmaps::Rle8Stream)},
-    {"ThirtyTwoBitsInSeveralReads", FileOf(sample_bitmaps::WithBits(Large(), 32))},
+    {"EightBits", FileOf(bitmap_table::IndexedPicture)},
+    {"ThirtyTwoBits", FileOf(bitmap_table::WithBits(TrueColor, 32))},
+    {"RunLengths", bitmap_table::Rle8File(bitmap_table::Rle8Stream)},
+    {"ThirtyTwoBitsInSeveralReads", FileOf(bitmap_table::WithBits(Large(), 32))},
 };
 
 class LoadTest : public ::testing::TestWithParam<Load> {};
@@ -202,8 +202,8 @@ const RefusedLoad RefusedLoads[] = {
      "Bitmap image is not valid"},
     {"PlainPixelsCutWhileRead", FileOf(Large()), FileOf(Large()).size() - 1,
      "Bitmap image is not valid", FileOf(Large()).size() - 1},
-    {"PixelsCutWhileRead", FileOf(sample_bitmaps::Indexed), 77, "Bitmap image is not valid",
-     FileOf(sample_bitmaps::Indexed).size() - 1},
+    {"PixelsCutWhileRead", FileOf(bitmap_table::IndexedPicture), 77, "Bitmap image is not valid",
+     FileOf(bitmap_table::IndexedPicture).size() - 1},
     {"HeadersCutWhileRead", FileOf(TrueColor), 40, "Bitmap image is not valid", 40},
     {"TwoColourPlanes", Patched(FileOf(TrueColor), 26, {2}), 78, "Bitmap image is not valid"},
 };

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "forms/Picture.h"
+#include "forms/bitmap/Picture.h"
 
 namespace {
 

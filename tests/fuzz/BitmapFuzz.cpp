@@ -23,11 +23,11 @@
 #include <utility>
 #include <vector>
 
-#include "forms/BitmapDecoder.h"
-#include "forms/BitmapLayoutCheck.h"
-#include "forms/BitmapLoading.h"
-#include "forms/Picture.h"
-#include "tests/support/MemoryFile.h"
+#include "forms/bitmap/BitmapDecoder.h"
+#include "forms/bitmap/BitmapLayoutCheck.h"
+#include "forms/bitmap/BitmapLoading.h"
+#include "forms/bitmap/Picture.h"
+#include "tests/support/TrickleFile.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ std::optional<forms::TPicture> ReadWithQt(std::span<const std::uint8_t> file) {
 // The picture as the loader reads the file, a few hundred bytes a read.
 std::optional<forms::TPicture> ReadAsLoaded(std::span<const std::uint8_t> bytes) {
   try {
-    MemoryFile file(bytes);
+    TrickleFile file(bytes);
     return forms::ReadBitmap(file);
   } catch (const std::runtime_error&) {
     return std::nullopt;

@@ -12,11 +12,10 @@
 #include <vector>
 
 #include "tests/support/BitmapTable.h"
-#include "tests/support/SampleBitmaps.h"
 
 namespace {
 
-using namespace sample_bitmaps;
+using namespace bitmap_table;
 using bitmap_writer::Compression;
 
 constexpr int Width = 88;  // as the portraits in graph/

@@ -3,6 +3,7 @@
 // directory holding a copy of the program's pictures, driven by Qt mouse events.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QScreen>
 #include <QTest>
 #include <algorithm>
@@ -162,6 +163,19 @@ class MainWindowTest : public ::testing::Test {
   QWidget& Window() const { return forms::qt::QtApplication::WindowOf(*frmVandrel); }
 
   void MoveTo(QPoint at) { QTest::mouseMove(&Window(), at); }
+  // Presses the portrait as an assistive tool does, through its press action.
+  void Press(const TImage& image) {
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&Window());
+    const QString name = QString::fromStdString(std::string(image.AccessibleName()));
+    for (int i = 0; i < window->childCount(); ++i) {
+      QAccessibleInterface* child = window->child(i);
+      if (child->text(QAccessible::Name) != name) continue;
+      child->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+      QCoreApplication::processEvents();
+      return;
+    }
+    ADD_FAILURE() << "no accessible " << name.toStdString();
+  }
   void Click(QPoint at) {
     MoveTo(at);
     QTest::mouseClick(&Window(), Qt::LeftButton, {}, at);
@@ -455,8 +469,8 @@ TEST_F(MainWindowTest, AssistiveToolsSeeTheTenPortraitsByNameThenTheTenLabelsAnd
 
 TEST_F(MainWindowTest, PressesChooseAPairAndTheStatesFollowWhatEachPortraitShows) {
   Start();
-  frmVandrel->Press(frmVandrel->imgTrader);
-  frmVandrel->Press(frmVandrel->imgPeleng);
+  Press(frmVandrel->imgTrader);
+  Press(frmVandrel->imgPeleng);
   EXPECT_EQ(Labels(), (std::vector<std::string>{"Отличное", "Отличное", "Нормальное", "Нормальное",
                                                 "Хорошее"}));
   MoveTo(Middle(frmVandrel->imgGaal));
@@ -476,7 +490,7 @@ TEST_F(MainWindowTest, PressesChooseAPairAndTheStatesFollowWhatEachPortraitShows
 TEST_F(MainWindowTest, APressNeedingAMissingPictureGivesTheErrorBoxAsAClickDoes) {
   fs::remove("graph/_korsar_3.bmp");
   Start();
-  frmVandrel->Press(frmVandrel->imgKorsar);
+  Press(frmVandrel->imgKorsar);
   EXPECT_EQ(Errors(), std::vector<std::string>{NoSuchFile("graph/_korsar_3.bmp")});
   EXPECT_EQ(SelProfession, 4);
   EXPECT_FALSE(frmVandrel->imgKorsar.States().checked) << "it still shows its calm picture";

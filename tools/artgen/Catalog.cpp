@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The list of outputs. Portrait files are named <stem>_<state>.bmp with states 1..3.
+// The list of outputs. Portrait files are named as the window reads them.
 #include "Catalog.h"
 
 #include <fstream>
@@ -14,6 +14,7 @@
 #include "Palette.h"
 #include "PngWriter.h"
 #include "Portraits.h"
+#include "window/PictureFiles.h"
 
 namespace artgen {
 
@@ -37,9 +38,7 @@ std::vector<NamedBitmap> AllBitmaps() {
   for (const Portrait& portrait : Portraits) {
     for (const PortraitState state :
          {PortraitState::Normal, PortraitState::Hover, PortraitState::Selected}) {
-      bitmaps.push_back({"graph/" + std::string(portrait.stem) + "_" +
-                             std::to_string(static_cast<int>(state)) + ".bmp",
-                         RenderPortrait(portrait, state)});
+      bitmaps.push_back({PortraitFile(portrait.which, state), RenderPortrait(portrait, state)});
     }
   }
   bitmaps.push_back({"graph/vandrel.bmp", RenderBackground()});

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QPainter>
 #include <array>
+#include <filesystem>
 #include <map>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "Keying.h"
 #include "Layout.h"
 #include "Portraits.h"
+#include "window/PictureFiles.h"
 
 namespace artgen {
 
@@ -32,11 +34,6 @@ void Label(QPainter& painter, QPoint at, const QString& text) {
 
 void DrawKeyed(QPainter& painter, const QRect& target, const QImage& keyed) {
   painter.drawImage(target, WithKeyRemoved(keyed));
-}
-
-QString PortraitFile(const Portrait& portrait, PortraitState state) {
-  return QString::fromUtf8(portrait.stem.data(), static_cast<qsizetype>(portrait.stem.size())) +
-         "_" + QString::number(static_cast<int>(state)) + ".bmp";
 }
 
 // The window as composed at run time, in the program's paint order (first at the bottom),
@@ -73,7 +70,7 @@ QImage WindowPreview(const Library& art, const std::array<PortraitState, 10>& st
   for (std::size_t i = 0; i < Portraits.size(); ++i) {
     const Portrait& portrait = Portraits[i];
     DrawKeyed(painter, QRect(portrait.at, portrait.size),
-              art.at("graph/" + PortraitFile(portrait, states[i]).toStdString()));
+              art.at(PortraitFile(portrait.which, states[i])));
   }
   painter.drawImage(NamePlaqueAt, art.at("window/builtin/LogoVandrel.bmp"));
   painter.drawImage(MakerPlaqueAt, art.at("window/builtin/LogoPellory.bmp"));
@@ -113,9 +110,9 @@ bool WriteContactSheet(const QString& file) {
     int x = x0;
     for (const PortraitState state :
          {PortraitState::Normal, PortraitState::Hover, PortraitState::Selected}) {
-      const QString name = PortraitFile(portrait, state);
-      DrawKeyed(painter, QRect(QPoint(x, y0 + 16), portrait.size * 2),
-                art.at("graph/" + name.toStdString()));
+      const std::string path = PortraitFile(portrait.which, state);
+      const QString name = QString::fromStdString(std::filesystem::path(path).filename().string());
+      DrawKeyed(painter, QRect(QPoint(x, y0 + 16), portrait.size * 2), art.at(path));
       Label(painter, {x, y0 + 10},
             name + QString(" %1x%2").arg(portrait.size.width()).arg(portrait.size.height()));
       x += 200;

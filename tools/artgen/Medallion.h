@@ -9,9 +9,10 @@
 #include <QRectF>
 #include <QSize>
 
+#include "attitudes/SelectionRules.h"
+
 namespace artgen {
 
-enum class PortraitState { Normal = 1, Hover = 2, Selected = 3 };
 enum class FrameShape { Round, Plate };
 
 // Draws a portrait's content into a 100x100 design box; the field is already painted.

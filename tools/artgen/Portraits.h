@@ -6,14 +6,13 @@
 #include <QPoint>
 #include <QSize>
 #include <array>
-#include <string_view>
 
 #include "Medallion.h"
 
 namespace artgen {
 
 struct Portrait {
-  std::string_view stem;  // file name without the _<state>.bmp ending
+  ::Portrait which;  // the window's portrait, which names its files
   QSize size;
   QPoint at;  // top-left in the window's client area
   FrameShape shape;

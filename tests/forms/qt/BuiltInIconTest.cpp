@@ -55,8 +55,8 @@ void PrintTo(const IconCase& c, std::ostream* out) { *out << c.icon; }
 
 const IconCase IconCases[] = {
     {"vandrel", "", {{16, 16}, {32, 32}, {48, 48}}},
-    {"nothing", "built-in icon nothing is missing", {}},
-    {"broken", "built-in icon broken is unreadable", {}},
+    {"nothing", "built-in bitmap nothing-16 is missing", {}},
+    {"broken", "built-in bitmap broken-16 is unreadable", {}},
 };
 
 class BuiltInIconTest : public ::testing::TestWithParam<IconCase> {};

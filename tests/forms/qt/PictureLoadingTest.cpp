@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Loading picture files into a picture control: the bitmap kinds it reads, the
-// hostile files it refuses and what it then says, keyed transparency, and a
-// file replaced on disk, all through the Qt front end as the program reads
-// them. Every file is made here, in a scratch working folder.
+// hostile files the codec refuses and what it then says, keyed transparency,
+// and a file replaced on disk, all through the Qt front end as the program
+// reads them. Every file is made here, in a scratch working folder. What the
+// POSIX file services refuse to open is tested with them (tests/forms/posix/).
 #include <gtest/gtest.h>
-#include <limits.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -19,20 +18,17 @@
 #include <system_error>
 #include <vector>
 
-#include "forms/BitmapLayoutCheck.h"
 #include "forms/Form.h"
 #include "forms/Image.h"
-#include "forms/posix/PosixFiles.h"
+#include "forms/bitmap/BitmapLayoutCheck.h"
 #include "forms/qt/QtApplication.h"
 #include "tests/support/BitmapTable.h"
-#include "tests/support/BitmapWriter.h"
-#include "tests/support/SampleBitmaps.h"
 #include "window/PictureFiles.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using namespace sample_bitmaps;
+using namespace bitmap_table;
 using forms::TPicture;
 using Pixels = std::vector<TPicture::Pixel>;
 
@@ -62,10 +58,6 @@ class PictureLoading : public ::testing::Test {
     fs::current_path(previous_);
     std::error_code ignored;
     fs::remove_all(scratch_, ignored);
-  }
-
-  static std::string FullPath(const std::string& path) {
-    return (fs::current_path() / path).string();
   }
 
   static Pixels PixelsOf(const forms::TImage& image) {
@@ -128,15 +120,9 @@ TEST_P(BitmapTable, IsShownAsWrittenOrRefused) {
 INSTANTIATE_TEST_SUITE_P(Files, BitmapTable, ::testing::ValuesIn(bitmap_table::Cases()),
                          [](const auto& row) { return std::string(row.param.name); });
 
-enum class RefusedBy { Reader, Check };
-
 struct Hostile {
   const char* name;
   std::function<void(const fs::path&)> make;
-  RefusedBy refusedBy;
-  const char* reason = "";  // the reader's, after the file name
-  // The file name in the message, from the scratch folder's; its full path by default.
-  std::function<std::string(const std::string& scratch)> shown = {};
 };
 
 void PrintTo(const Hostile& hostile, std::ostream* out) { *out << hostile.name; }
@@ -145,104 +131,80 @@ std::function<void(const fs::path&)> Writes(Bytes bytes) {
   return [bytes = std::move(bytes)](const fs::path& path) { WriteFile(path, bytes); };
 }
 
-// Moves the work into a new folder of that name, holding an empty "graph".
-std::function<void(const fs::path&)> WorksIn(std::string folder) {
-  return [folder = std::move(folder)](const fs::path&) {
-    fs::create_directories(fs::path(folder) / "graph");
-    fs::current_path(folder);
-  };
-}
-
-// The Malok file's full path in that folder, as the message writes it.
-std::function<std::string(const std::string&)> ShownIn(std::string folder) {
-  return [folder = std::move(folder)](const std::string& scratch) {
-    return scratch + "/" + folder + "/graph/malok_1.bmp";
-  };
+// The start of the file at `path`, one byte past the largest file read at most.
+Bytes StartOf(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  Bytes bytes(forms::MaxBitmapFileBytes + 1);
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  bytes.resize(static_cast<std::size_t>(in.gcount()));
+  return bytes;
 }
 
 // Far past the largest file read: reading it whole would need 64 GiB.
 constexpr std::uintmax_t HugeFileBytes = std::uintmax_t{64} << 30;
 
 const Hostile HostileFiles[] = {
-    {"Missing", [](const fs::path&) {}, RefusedBy::Reader, "No such file or directory"},
-    {"Directory", [](const fs::path& path) { fs::create_directory(path); }, RefusedBy::Reader,
-     "Is a directory"},
-    {"Fifo", [](const fs::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
-     RefusedBy::Reader, "Not a regular file"},
-    {"SymlinkToDevZero", [](const fs::path& path) { fs::create_symlink("/dev/zero", path); },
-     RefusedBy::Reader, "Not a regular file"},
-    {"WorkingFolderDeleted", [](const fs::path&) { fs::remove_all(fs::current_path()); },
-     RefusedBy::Reader, "No such file or directory",
-     [](const std::string&) { return std::string("graph/malok_1.bmp"); }},
-    {"InAFolderNamedOnTwoLines", WorksIn("two\nlines"), RefusedBy::Reader,
-     "No such file or directory", ShownIn("two\\nlines")},
-    {"InAFolderNamedRightToLeft", WorksIn("maps\u202Epmb.exe"), RefusedBy::Reader,
-     "No such file or directory", ShownIn("maps\\u202Epmb.exe")},
-    {"InAFolderNamedInLatinOne", WorksIn("caf\xE9"), RefusedBy::Reader, "No such file or directory",
-     ShownIn("caf\\xE9")},
-    {"Empty", Writes({}), RefusedBy::Check},
-    {"OneByte", Writes({'B'}), RefusedBy::Check},
-    {"WrongMagic", Writes(Patched(FileOf(TrueColor), 0, {'M', 'B'})), RefusedBy::Check},
-    {"TruncatedHeader", Writes(Cut(FileOf(TrueColor), 30)), RefusedBy::Check},
-    {"Declares65535By65535",
-     Writes(Patched(FileOf(TrueColor), 18, {0xFF, 0xFF, 0, 0, 0xFF, 0xFF, 0, 0})),
-     RefusedBy::Check},
-    {"HugeSparseFile",
-     [](const fs::path& path) {
-       WriteFile(path, FileOf(TrueColor));
-       fs::resize_file(path, HugeFileBytes);
-     },
-     RefusedBy::Check},
-    {"PaletteRunningIntoThePixels", Writes(Patched(FileOf(Indexed), 46, {0})), RefusedBy::Check},
+    {"Empty", Writes({})},
+    {"OneByte", Writes({'B'})},
+    {"WrongMagic", Writes(Patched(FileOf(TrueColor), 0, {'M', 'B'}))},
+    {"TruncatedHeader", Writes(Cut(FileOf(TrueColor), 30))},
+    {
+        "Declares65535By65535",
+        Writes(Patched(FileOf(TrueColor), 18, {0xFF, 0xFF, 0, 0, 0xFF, 0xFF, 0, 0})),
+    },
+    {
+        "HugeSparseFile",
+        [](const fs::path& path) {
+          WriteFile(path, FileOf(TrueColor));
+          fs::resize_file(path, HugeFileBytes);
+        },
+    },
+    {"PaletteRunningIntoThePixels", Writes(Patched(FileOf(IndexedPicture), 46, {0}))},
     // A lenient reader (Qt's, for one) takes each of these and makes up the
     // pixels the file lacks.
-    {"TruncatedPixels", Writes(Cut(FileOf(TrueColor), FileOf(TrueColor).size() - 1)),
-     RefusedBy::Check},
-    {"TruncatedRunLengths", Writes(Rle8File(Cut(Rle8Stream, 8))), RefusedBy::Check},
+    {
+        "TruncatedPixels",
+        Writes(Cut(FileOf(TrueColor), FileOf(TrueColor).size() - 1)),
+    },
+    {"TruncatedRunLengths", Writes(Rle8File(Cut(Rle8Stream, 8)))},
     // The last row's pixels add up, but three literal pixels have two bytes.
-    {"RunLengthLiteralPastTheEnd", Writes(Rle8File({3, 2, 0, 0, 0, 3, 3, 0})), RefusedBy::Check},
-    {"RunLengthsEndingEarly", Writes(Rle8File({0, 3, 3, 0, 1, 0, 0, 0, 1, 2, 0, 1})),
-     RefusedBy::Check},
-    {"RunLengthsSkippingPixels", Writes(Rle8File({1, 3, 0, 2, 2, 0, 0, 0, 3, 2, 0, 1})),
-     RefusedBy::Check},
-    {"RunLengthsEndingInHalfARun", Writes(Rle8File({0, 3, 3, 0, 1, 0, 0, 0, 3, 2, 5})),
-     RefusedBy::Check},
-    {"BitFieldMasksMissing", Writes(Patched(FileOf(WithBits(TrueColor, 32)), 30, {3})),
-     RefusedBy::Check},
-    {"TwoColourPlanes", Writes(Patched(FileOf(TrueColor), 26, {2})), RefusedBy::Check},
+    {"RunLengthLiteralPastTheEnd", Writes(Rle8File({3, 2, 0, 0, 0, 3, 3, 0}))},
+    {
+        "RunLengthsEndingEarly",
+        Writes(Rle8File({0, 3, 3, 0, 1, 0, 0, 0, 1, 2, 0, 1})),
+    },
+    {
+        "RunLengthsSkippingPixels",
+        Writes(Rle8File({1, 3, 0, 2, 2, 0, 0, 0, 3, 2, 0, 1})),
+    },
+    {
+        "RunLengthsEndingInHalfARun",
+        Writes(Rle8File({0, 3, 3, 0, 1, 0, 0, 0, 3, 2, 5})),
+    },
+    {
+        "BitFieldMasksMissing",
+        Writes(Patched(FileOf(WithBits(TrueColor, 32)), 30, {3})),
+    },
+    {"TwoColourPlanes", Writes(Patched(FileOf(TrueColor), 26, {2}))},
 };
 
 class HostilePictureFiles : public PictureLoading, public ::testing::WithParamInterface<Hostile> {};
 
 TEST_P(HostilePictureFiles, AreRefusedAndTheOldPictureStays) {
-  const Hostile& hostile = GetParam();
-  hostile.make(path_);
+  GetParam().make(path_);
   const TPicture before(1, 1, {Opaque(0x123456)});
   image_.SetPicture(before);
-  const std::string shown = hostile.shown ? hostile.shown(scratch_) : FullPath(path_);
-  const std::string expected = hostile.refusedBy == RefusedBy::Reader
-                                   ? "Cannot open file \"" + shown + "\". " + hostile.reason
-                                   : "Bitmap image is not valid";
-
   try {
     image_.LoadFromFile(path_);
     ADD_FAILURE() << "loaded";
   } catch (const std::runtime_error& error) {
-    EXPECT_EQ(error.what(), expected);
+    EXPECT_STREQ(error.what(), "Bitmap image is not valid");
   }
   EXPECT_EQ(image_.Picture().Width(), 1);
   EXPECT_EQ(PixelsOf(image_), Pixels{Opaque(0x123456)});
 
   // Which stage refuses matters: the check must stop a file before it is decoded.
-  if (hostile.refusedBy == RefusedBy::Check) {
-    const std::unique_ptr<forms::TPictureFile> opened = forms::posix::OpenRegularFile(path_);
-    Bytes file;
-    // One byte past the largest file read is enough to tell it too large.
-    forms::ReadUpTo(*opened, file,
-                    static_cast<std::size_t>(
-                        std::min<std::uint64_t>(opened->Size(), forms::MaxBitmapFileBytes + 1)));
-    EXPECT_THROW(forms::CheckBitmapFile(file), std::runtime_error);
-  }
+  EXPECT_THROW(forms::CheckBitmapFile(StartOf(path_)), std::runtime_error);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HostilePictureFiles, ::testing::ValuesIn(HostileFiles),
@@ -281,30 +243,6 @@ TEST_F(PictureLoading, AFileReplacedOnDiskShowsAtTheNextLoad) {
   WriteFile(path_, bitmap_writer::FileOf(Bitmap{.width = 1, .height = 1, .values = {Blue}}));
   image_.LoadFromFile(path_);
   EXPECT_EQ(PixelsOf(image_), Pixels{Opaque(Blue)});
-}
-
-// Its full path is too long to open: the file is opened by the path the window names.
-TEST_F(PictureLoading, LoadsInAWorkingFolderDeeperThanPathMax) {
-  const std::string folder(250, 'd');
-  constexpr int Depth = 18;
-  for (int level = 0; level < Depth; ++level) {
-    fs::create_directory(folder);
-    fs::current_path(folder);
-  }
-  ASSERT_GT(fs::current_path().string().size(), std::size_t{PATH_MAX});
-  fs::create_directory("graph");
-  WriteFile(path_, FileOf(TrueColor));
-
-  EXPECT_NO_THROW(image_.LoadFromFile(path_));
-  EXPECT_EQ(PixelsOf(image_), SeenPixels(TrueColor));
-
-  // Deepest first: removing the tree from the top would need the long paths.
-  fs::remove(path_);
-  fs::remove("graph");
-  for (int level = 0; level < Depth; ++level) {
-    fs::current_path("..");
-    fs::remove(folder);
-  }
 }
 
 }  // namespace

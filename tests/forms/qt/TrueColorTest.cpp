@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/BitmapDecoder.h"
+#include "forms/bitmap/BitmapDecoder.h"
 #include "tests/support/BitmapWriter.h"
 
 namespace {

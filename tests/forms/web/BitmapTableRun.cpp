@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/BitmapLoading.h"
+#include "forms/bitmap/BitmapLoading.h"
 #include "forms/posix/PosixFiles.h"
 #include "tests/support/BitmapTable.h"
 

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "forms/BitmapLayoutCheck.h"
 #include "forms/Form.h"
 #include "forms/Image.h"
 #include "forms/Label.h"
+#include "forms/bitmap/BitmapLayoutCheck.h"
 #include "forms/win32/DibSection.h"
 #include "forms/win32/DpiScale.h"
 #include "forms/win32/WideText.h"
@@ -26,7 +26,7 @@
 #include "forms/win32/WinApi.h"
 #include "tests/forms/win32/MsaaClient.h"
 #include "tests/support/BitmapTable.h"
-#include "tests/support/SampleBitmaps.h"
+#include "tests/support/PlainBitmapPixels.h"
 
 namespace {
 
@@ -67,8 +67,14 @@ void PutFile(const std::string& path, std::span<const std::uint8_t> bytes) {
 
 Bytes FileBytes(const std::string& path) {
   const std::unique_ptr<forms::TPictureFile> file = forms::win32::OpenRegularFile(path);
-  Bytes bytes;
-  forms::ReadUpTo(*file, bytes, static_cast<std::size_t>(file->Size()));
+  Bytes bytes(static_cast<std::size_t>(file->Size()));
+  std::size_t filled = 0;
+  while (filled < bytes.size()) {
+    const std::size_t got = file->Read(std::span(bytes).subspan(filled));
+    if (got == 0) break;
+    filled += got;
+  }
+  bytes.resize(filled);
   return bytes;
 }
 
@@ -152,18 +158,18 @@ TPicture Loaded(std::span<const std::uint8_t> file, std::string& failure) {
   return picture;
 }
 
-void Decodes(const sample_bitmaps::Sample& sample) {
+void Decodes(const bitmap_table::Sample& sample) {
   std::string failure;
   const TPicture picture = Loaded(sample.file, failure);
   Expect(failure.empty() &&
              Pixels(picture.Pixels().begin(), picture.Pixels().end()) ==
-                 sample_bitmaps::SeenPixels(sample.picture) &&
+                 bitmap_table::SeenPixels(sample.picture) &&
              picture.TransparentColor() == (TPicture::Opaque | sample.key),
          std::string("decodes ") + sample.name + (failure.empty() ? "" : ": " + failure));
 }
 
 void Decoding() {
-  using namespace sample_bitmaps;
+  using namespace bitmap_table;
   for (const Sample& sample : Samples) Decodes(sample);
   for (const Sample& sample : MoreSamples) Decodes(sample);
 
@@ -199,13 +205,13 @@ void BuiltIn(const std::string& sourceDir) {
   forms::win32::Win32Application application;
   for (const char* name : {"TrubaHor", "TrubaRight", "TrubaLeft", "LogoVandrel", "LogoPellory"}) {
     const TPicture resource = application.BuiltInBitmap(name);
-    const TPicture file =
-        application.LoadBitmapFile(sourceDir + "\\window\\builtin\\" + name + ".bmp");
-    Expect(
-        !resource.Empty() && resource.Width() == file.Width() &&
-            resource.Height() == file.Height() &&
-            std::equal(resource.Pixels().begin(), resource.Pixels().end(), file.Pixels().begin()),
-        std::string("the built-in ") + name + " is the picture of its file");
+    const PlainPixels file =
+        ReadPlainPixels(FileBytes(sourceDir + "\\window\\builtin\\" + name + ".bmp"));
+    Expect(!resource.Empty() && resource.Width() == file.width &&
+               resource.Height() == file.height &&
+               std::equal(resource.Pixels().begin(), resource.Pixels().end(), file.pixels.begin(),
+                          file.pixels.end()),
+           std::string("the built-in ") + name + " is the picture of its file");
   }
   Expect(FailureOf([&] { application.BuiltInBitmap("Nothing"); }) ==
              "built-in bitmap Nothing is missing",

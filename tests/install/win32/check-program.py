@@ -17,7 +17,7 @@ from testkit.driver import run
 from testkit.report import Checks
 
 RUSSIAN = 0x0419  # LANG_RUSSIAN, SUBLANG_DEFAULT
-RT_BITMAP, RT_ICON, RT_GROUP_ICON, RT_MANIFEST = 2, 3, 14, 24
+RT_ICON, RT_RCDATA, RT_GROUP_ICON, RT_MANIFEST = 3, 10, 14, 24
 WINDOWS_SETTINGS_2016 = "{http://schemas.microsoft.com/SMI/2016/WindowsSettings}"
 
 EXPECTED_STRINGS = {
@@ -136,13 +136,13 @@ def main(exe, source_dir):
         expect(awareness and awareness[0].split(",")[0].strip() == "PerMonitorV2",
                f"the manifest declares per-monitor DPI awareness, version 2 ({awareness})")
 
-    bitmaps = resources(pe, RT_BITMAP)
+    bitmaps = resources(pe, RT_RCDATA)
     expect(sorted(bitmaps) == sorted(name.upper() for name in BUILT_IN_BITMAPS),
            f"the built-in bitmaps and no others ({sorted(bitmaps)})")
     for name in BUILT_IN_BITMAPS:
         with open(os.path.join(source_dir, "window", "builtin", name + ".bmp"), "rb") as file:
-            dib = file.read()[14:]  # a BITMAP resource is the file without its file header
-        expect(bitmaps.get(name.upper(), (None, None))[1] == dib, f"{name} holds its file's picture")
+            whole = file.read()  # the program decodes the file itself
+        expect(bitmaps.get(name.upper(), (None, None))[1] == whole, f"{name} holds its file")
 
     languages = {language.id for kind in pe.DIRECTORY_ENTRY_RESOURCE.entries
                  for entry in kind.directory.entries for language in entry.directory.entries}

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ArtFileReader.h"
+#include "window/PictureFiles.h"
 
 namespace {
 
@@ -37,34 +38,33 @@ const std::vector<BeneathCase> PipesBeneathBackground{
     {"window/builtin/TrubaLeft.bmp", QPoint(53, 24) - BackgroundAt},
 };
 
+// Every file the window reads for a portrait, at the portrait's size.
 struct PortraitSize {
-  const char* stem;
+  Portrait portrait;
   int width;
   int height;
 };
 
 constexpr std::array<PortraitSize, 10> PortraitSizes{{
-    {"malok", 84, 73},
-    {"peleng", 88, 75},
-    {"man", 89, 64},
-    {"fey", 89, 75},
-    {"gaal", 84, 73},
-    {"_warrior", 83, 73},
-    {"_merc", 88, 75},
-    {"_torgash", 89, 63},
-    {"_korsar", 88, 75},
-    {"_pirate", 83, 73},
+    {Portrait::Malok, 84, 73},
+    {Portrait::Peleng, 88, 75},
+    {Portrait::Man, 89, 64},
+    {Portrait::Feyan, 89, 75},
+    {Portrait::Gaal, 84, 73},
+    {Portrait::Warrior, 83, 73},
+    {Portrait::Mercenary, 88, 75},
+    {Portrait::Trader, 89, 63},
+    {Portrait::Korsar, 88, 75},
+    {Portrait::Pirate, 83, 73},
 }};
 
 std::vector<BitmapCase> AllCases() {
   std::vector<BitmapCase> cases;
   for (const PortraitSize& portrait : PortraitSizes) {
-    for (int state = 1; state <= 3; ++state) {
-      cases.push_back({std::string("graph/") + portrait.stem + "_" + std::to_string(state) + ".bmp",
-                       portrait.width,
-                       portrait.height,
-                       true,
-                       {}});
+    for (const PortraitState state :
+         {PortraitState::Normal, PortraitState::Hover, PortraitState::Selected}) {
+      cases.push_back(
+          {PortraitFile(portrait.portrait, state), portrait.width, portrait.height, true, {}});
     }
   }
   cases.push_back({"graph/vandrel.bmp", 505, 497, true, PipesBeneathBackground});

@@ -5,15 +5,19 @@
 
 #include <QImage>
 #include <array>
+#include <ostream>
 #include <string>
 
 #include "ArtFileReader.h"
+#include "window/PictureFiles.h"
+
+// Beside the enumeration, where GoogleTest looks for it.
+void PrintTo(Portrait portrait, std::ostream* out) { *out << PortraitStem(portrait); }
 
 namespace {
 
-QImage Load(const std::string& stem, int state) {
-  return QImage(QString::fromStdString(
-      SourcePath("graph/" + stem + "_" + std::to_string(state) + ".bmp").string()));
+QImage Load(Portrait portrait, PortraitState state) {
+  return QImage(QString::fromStdString(SourcePath(PortraitFile(portrait, state)).string()));
 }
 
 double MeanBrightness(const QImage& image) {
@@ -48,26 +52,28 @@ QColor FrameColor(const QImage& image) {
   return QColor(red / FrameWidth, green / FrameWidth, blue / FrameWidth);
 }
 
-class PortraitStates : public ::testing::TestWithParam<const char*> {};
+class PortraitStates : public ::testing::TestWithParam<Portrait> {};
 
 TEST_P(PortraitStates, HoverIsBrighterThanCalm) {
-  const QImage calm = Load(GetParam(), 1);
-  const QImage hover = Load(GetParam(), 2);
+  const QImage calm = Load(GetParam(), PortraitState::Normal);
+  const QImage hover = Load(GetParam(), PortraitState::Hover);
   ASSERT_FALSE(calm.isNull() || hover.isNull());
   EXPECT_GT(MeanBrightness(hover), MeanBrightness(calm) * 1.15);
 }
 
 TEST_P(PortraitStates, CalmFrameIsBlueAndSelectedFrameIsGold) {
-  const QColor calm = FrameColor(Load(GetParam(), 1));
-  const QColor selected = FrameColor(Load(GetParam(), 3));
+  const QColor calm = FrameColor(Load(GetParam(), PortraitState::Normal));
+  const QColor selected = FrameColor(Load(GetParam(), PortraitState::Selected));
   EXPECT_GT(calm.blue(), calm.red() + 20) << calm.name().toStdString();
   EXPECT_GT(selected.red(), selected.blue() + 60) << selected.name().toStdString();
   EXPECT_GT(selected.green(), selected.blue() + 30) << selected.name().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(AllPortraits, PortraitStates,
-                         ::testing::Values("malok", "peleng", "man", "fey", "gaal", "_warrior",
-                                           "_merc", "_torgash", "_korsar", "_pirate"),
-                         [](const auto& test) { return std::string(test.param); });
+                         ::testing::Values(Portrait::Malok, Portrait::Peleng, Portrait::Man,
+                                           Portrait::Feyan, Portrait::Gaal, Portrait::Warrior,
+                                           Portrait::Mercenary, Portrait::Trader, Portrait::Korsar,
+                                           Portrait::Pirate),
+                         [](const auto& test) { return std::string(PortraitStem(test.param)); });
 
 }  // namespace

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 // Reading the little-endian fields of a bitmap file, and the size of its rows:
-// private to the forms library's check and decoder.
+// private to the codec.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <span>
 
-#include "forms/FileMessages.h"
+#include "forms/bitmap/BitmapLayoutCheck.h"
 
 namespace forms::bitmap_bytes {
 

@@ -20,8 +20,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <stdexcept>
 
 namespace forms {
+
+// The one error of the codec: "Bitmap image is not valid".
+std::runtime_error InvalidBitmap();
 
 // Larger files and pictures are refused before anything large is allocated.
 inline constexpr std::size_t MaxBitmapFileBytes = 8 * 1024 * 1024;

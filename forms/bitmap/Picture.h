@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 // A decoded picture: its size and its pixels, independent of any toolkit.
-// The loader or the front end decodes; this type only holds and keys pixels.
+// The codec makes it (forms/bitmap/BitmapLoading.h); it only holds and keys pixels.
 #pragma once
 
 #include <cstdint>
 #include <span>
 #include <vector>
 
-#include "forms/UninitializedAllocator.h"
+#include "forms/bitmap/UninitializedAllocator.h"
 
 namespace forms {
 

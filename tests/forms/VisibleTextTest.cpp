@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "forms/FileMessages.h"
+#include "forms/VisibleText.h"
 
 namespace {
 

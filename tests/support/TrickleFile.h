@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// A picture file held in memory. It gives at most a few hundred bytes a read,
-// as a system may, and it may have shrunk since it was opened: it then ends
-// at `length` while still claiming its old size.
+// A picture file in memory that reads as a slow or changing disk may: at
+// most a few hundred bytes a read, and cut short at `length` (it shrank
+// since it was opened) while still claiming its old size.
 #pragma once
 
 #include <algorithm>
@@ -9,12 +9,12 @@
 #include <cstdint>
 #include <span>
 
-#include "forms/PictureFile.h"
+#include "forms/bitmap/PictureFile.h"
 
-class MemoryFile final : public forms::TPictureFile {
+class TrickleFile final : public forms::TPictureFile {
  public:
-  explicit MemoryFile(std::span<const std::uint8_t> bytes) : MemoryFile(bytes, bytes.size()) {}
-  MemoryFile(std::span<const std::uint8_t> bytes, std::size_t length)
+  explicit TrickleFile(std::span<const std::uint8_t> bytes) : TrickleFile(bytes, bytes.size()) {}
+  TrickleFile(std::span<const std::uint8_t> bytes, std::size_t length)
       : bytes_(bytes), length_(std::min(length, bytes.size())) {}
 
   std::uint64_t Size() const override { return bytes_.size(); }

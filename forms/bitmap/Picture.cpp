@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "forms/Picture.h"
+#include "forms/bitmap/Picture.h"
 
 #include <cassert>
 #include <cstddef>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "forms/BitmapLayoutCheck.h"
+#include "forms/bitmap/BitmapLayoutCheck.h"
 
 #include <algorithm>
 #include <bit>
 
-#include "forms/BitmapBytes.h"
+#include "forms/bitmap/BitmapBytes.h"
 
 namespace forms {
 
@@ -66,43 +66,77 @@ void CheckMasks(const std::array<std::uint32_t, 3>& masks, int bitCount) {
   }
 }
 
+// The file header, as far as the check reads it.
+struct FileHeader {
+  std::uint32_t signature;  // "BM"
+  std::uint32_t pixelsAt;   // from the start of the file
+};
+
+constexpr std::uint32_t Signature = 'B' | 'M' << 8;
+
+FileHeader ReadFileHeader(Bytes start) {
+  return {.signature = Read16(start, 0), .pixelsAt = Read32(start, 10)};
+}
+
+// What the check reads of a bitmap header of any size: the core header's
+// 16-bit sizes widened, and what a short header lacks left at its default.
+struct InfoHeader {
+  std::int64_t width = 0;
+  std::int64_t height = 0;  // negative when rows are stored top-down
+  std::uint32_t planes = 0;
+  std::uint32_t bitCount = 0;
+  std::uint32_t compression = StoredRgb;
+  std::uint32_t colorsUsed = 0;  // 0: every colour of the depth
+};
+
+// `header` is the whole bitmap header, its size first.
+InfoHeader ReadInfoHeader(Bytes header) {
+  if (header.size() == CoreHeaderSize) {
+    return {.width = Read16(header, 4),
+            .height = Read16(header, 6),
+            .planes = Read16(header, 8),
+            .bitCount = Read16(header, 10)};
+  }
+  InfoHeader info{.width = static_cast<std::int32_t>(Read32(header, 4)),
+                  .height = static_cast<std::int32_t>(Read32(header, 8)),
+                  .planes = Read16(header, 12),
+                  .bitCount = Read16(header, 14)};
+  if (header.size() > ShortOs2HeaderSize) {
+    info.compression = Read32(header, 16);
+    info.colorsUsed = Read32(header, 32);
+  }
+  return info;
+}
+
+// Red, green and blue, one after the other.
+std::array<std::uint32_t, 3> ReadMasks(Bytes masks) {
+  return {Read32(masks, 0), Read32(masks, 4), Read32(masks, 8)};
+}
+
 }  // namespace
 
 static_assert(BitmapHeadersBytes == FileHeaderSize + LargestHeaderSize);
 
 BitmapLayout CheckBitmapHeader(Bytes start, std::uint64_t fileSize) {
-  Require(start.size() >= FileHeaderSize + 4 && start[0] == 'B' && start[1] == 'M');
+  Require(start.size() >= FileHeaderSize + 4);
+  const FileHeader file = ReadFileHeader(start);
+  Require(file.signature == Signature);
   Require(fileSize <= MaxBitmapFileBytes);
-  BitmapLayout layout;
-  layout.pixelsAt = Read32(start, 10);
   const std::size_t headerSize = Read32(start, FileHeaderSize);
   Require(KnownHeaderSize(headerSize) && start.size() >= FileHeaderSize + headerSize);
+  const InfoHeader info = ReadInfoHeader(start.subspan(FileHeaderSize, headerSize));
 
-  std::int64_t width = 0;
-  std::int64_t height = 0;
-  std::uint32_t planes = 0;
-  std::uint32_t bitCount = 0;
-  std::uint32_t compression = StoredRgb;
-  std::uint32_t colorsUsed = 0;
-  if (headerSize == CoreHeaderSize) {
-    width = Read16(start, 18);
-    height = Read16(start, 20);
-    planes = Read16(start, 22);
-    bitCount = Read16(start, 24);
-    layout.paletteEntryBytes = 3;
-  } else {
-    width = static_cast<std::int32_t>(Read32(start, 18));
-    height = static_cast<std::int32_t>(Read32(start, 22));
-    planes = Read16(start, 26);
-    bitCount = Read16(start, 28);
-    if (headerSize > ShortOs2HeaderSize) {
-      compression = Read32(start, 30);
-      colorsUsed = Read32(start, 46);
-    }
-  }
+  BitmapLayout layout;
+  layout.pixelsAt = file.pixelsAt;
+  const std::int64_t width = info.width;
+  std::int64_t height = info.height;
+  const std::uint32_t bitCount = info.bitCount;
+  const std::uint32_t compression = info.compression;
+  const std::uint32_t colorsUsed = info.colorsUsed;
+  if (headerSize == CoreHeaderSize) layout.paletteEntryBytes = 3;
   layout.topDown = height < 0;
   if (layout.topDown) height = -height;
-  Require(planes == 1 && KnownDepth(bitCount));
+  Require(info.planes == 1 && KnownDepth(bitCount));
   Require(width >= 1 && height >= 1 && width <= MaxBitmapSide && height <= MaxBitmapSide);
   Require(width * height <= MaxBitmapPixels);
   layout.width = static_cast<int>(width);
@@ -131,8 +165,7 @@ BitmapLayout CheckBitmapHeader(Bytes start, std::uint64_t fileSize) {
       const std::size_t masksBytes = compression == StoredAlphaBitFields ? 16 : 12;
       headersEnd = std::max<std::uint64_t>(headersEnd, MasksAt + masksBytes);
       Require(start.size() >= MasksAt + 12);
-      layout.masks = {Read32(start, MasksAt), Read32(start, MasksAt + 4),
-                      Read32(start, MasksAt + 8)};
+      layout.masks = ReadMasks(start.subspan(MasksAt));
       CheckMasks(layout.masks, layout.bitCount);
       break;
     }
@@ -200,6 +233,8 @@ void CheckRunLengths(Bytes file, const BitmapLayout& layout) {
   // left over is half a run, which would paint over the row before.
   Require(ended || at == stream.size());
 }
+
+std::runtime_error InvalidBitmap() { return std::runtime_error("Bitmap image is not valid"); }
 
 BitmapLayout CheckBitmapFile(Bytes file) {
   const BitmapLayout layout =

@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: MIT
-#include "forms/BitmapDecoder.h"
+#include "forms/bitmap/BitmapDecoder.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cassert>
 #include <cstring>
-#include <memory>
 #include <vector>
 
-#include "forms/BitmapBytes.h"
+#include "forms/bitmap/BitmapBytes.h"
 
 namespace forms {
 
@@ -190,47 +189,26 @@ void DecodeRunLengths(Bytes file, const BitmapLayout& layout, PixelRows& rows) {
 
 }  // namespace
 
-TPicture ReadPlainTrueColor(TPictureFile& file, const BitmapLayout& layout, ReadBuffer start) {
+PlainTrueColorRows::PlainTrueColorRows(const BitmapLayout& layout)
+    : layout_(layout),
+      pixels_(static_cast<std::size_t>(layout.width) * static_cast<std::size_t>(layout.height)) {
   assert(layout.PlainTrueColor() && "a plain file whose headers passed the check");
-  const std::size_t stride = StrideOf(layout);
-  const auto height = static_cast<std::size_t>(layout.height);
-  // The pixels start after any bytes between them and the headers, or within what was read.
-  if (start.size() < layout.pixelsAt) {
-    ReadUpTo(file, start, layout.pixelsAt);
-    Require(start.size() == layout.pixelsAt);
-  }
+}
 
-  // The rows that came whole with the first read are converted where they lie:
-  // a file no larger than a piece is then read in one call and copied nowhere.
-  PixelRows rows(layout);
-  const std::span<const std::uint8_t> held = std::span(start).subspan(layout.pixelsAt);
-  const std::size_t ready = std::min(held.size() / stride, height);
-  for (std::size_t y = 0; y < ready; ++y) {
-    ConvertPlainRow(held.data() + y * stride, rows.Row(static_cast<int>(y)));
+void PlainTrueColorRows::Convert(Bytes rows, std::size_t first) {
+  const std::size_t stride = StrideOf(layout_);
+  const auto width = static_cast<std::size_t>(layout_.width);
+  const auto height = static_cast<std::size_t>(layout_.height);
+  assert(rows.size() % stride == 0 && first + rows.size() / stride <= height && "whole rows");
+  for (std::size_t i = 0; i < rows.size() / stride; ++i) {
+    const std::size_t stored = first + i;
+    const std::size_t top = layout_.topDown ? stored : height - 1 - stored;
+    ConvertPlainRow(rows.data() + i * stride, std::span(pixels_).subspan(top * width, width));
   }
-  if (ready == height) return std::move(rows).Picture();
+}
 
-  // The rest a piece at a time, after the part of a row the first read left over.
-  const std::size_t pieceRows = std::clamp<std::size_t>(ReadPieceBytes / stride, 1, height - ready);
-  const std::size_t pieceBytes = pieceRows * stride;
-  // Each piece is read over whole before it is converted: no zero fill.
-  const std::unique_ptr<std::uint8_t[]> piece(new std::uint8_t[pieceBytes]);
-  std::size_t filled = held.size() - ready * stride;
-  std::copy_n(held.data() + ready * stride, filled, piece.get());
-  for (std::size_t first = ready; first < height; first += pieceRows) {
-    const std::size_t count = std::min(pieceRows, height - first);
-    const std::size_t wanted = count * stride;
-    if (filled < wanted) {
-      filled +=
-          ReadFully(file, std::span(piece.get(), pieceBytes).subspan(filled, wanted - filled));
-    }
-    Require(filled >= wanted);
-    for (std::size_t i = 0; i < count; ++i) {
-      ConvertPlainRow(piece.get() + i * stride, rows.Row(static_cast<int>(first + i)));
-    }
-    filled = 0;
-  }
-  return std::move(rows).Picture();
+TPicture PlainTrueColorRows::Picture() && {
+  return TPicture(layout_.width, layout_.height, std::move(pixels_));
 }
 
 TPicture DecodeBmp(Bytes file, const BitmapLayout& layout) {
