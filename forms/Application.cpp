@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <stdexcept>
 #include <vector>
 
@@ -42,8 +43,23 @@ void TApplication::HandleException(const std::exception& error) noexcept {
   ShowErrorBox(title_, ErrorBoxText(error.what()));
 }
 
+// A picture too large to read fails as an allocation would: with the
+// system's words for it rather than the library's.
 TPicture TApplication::LoadBitmapFile(const std::string& path) {
-  return ReadBitmap(*OpenPictureFile(path));
+  try {
+    return ReadBitmap(*OpenPictureFile(path));
+  } catch (const std::bad_alloc&) {
+    throw std::runtime_error(OutOfMemoryText());
+  }
+}
+
+std::optional<TPicture> TApplication::LoadBitmapFile(const std::string& path, BitmapReader& reader,
+                                                     Extent shown) {
+  try {
+    return reader.Read(*OpenPictureFile(path), shown);
+  } catch (const std::bad_alloc&) {
+    throw std::runtime_error(OutOfMemoryText());
+  }
 }
 
 TPicture TApplication::BuiltInBitmap(std::string_view name) {

@@ -8,6 +8,7 @@
 #include <concepts>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,6 +16,7 @@
 
 #include "forms/Form.h"
 #include "forms/Platform.h"
+#include "forms/bitmap/BitmapLoading.h"
 #include "forms/bitmap/Picture.h"
 
 namespace forms {
@@ -61,6 +63,10 @@ class TApplication : public TFrontEnd {
   // ReadBitmap (forms/bitmap/BitmapLoading.h) does, or throws with a message
   // for the user.
   TPicture LoadBitmapFile(const std::string& path);
+  // The same through `reader`, a control's, for the part within `shown`:
+  // nothing when the file is as it was when `reader` read it last.
+  std::optional<TPicture> LoadBitmapFile(const std::string& path, BitmapReader& reader,
+                                         Extent shown);
 
   // The bitmap built into the program as `name`, read as a picture file is.
   // Missing or unreadable, it is a build fault: std::logic_error.

@@ -10,6 +10,11 @@ TImage::TImage(TForm& parent, const Rect& bounds, bool transparent)
     : TControl(parent, bounds), transparent_(transparent) {}
 
 void TImage::SetPicture(TPicture picture) {
+  reader_.Forget();
+  Show(std::move(picture));
+}
+
+void TImage::Show(TPicture picture) {
   // Pictures are read again at every event and most come back as they were:
   // comparing costs far less than repainting, and only a changed picture
   // needs keying.
@@ -21,7 +26,9 @@ void TImage::SetPicture(TPicture picture) {
 
 void TImage::LoadFromFile(const std::string& path) {
   // The new picture is whole before the old one goes.
-  SetPicture(Parent().Application().LoadBitmapFile(path));
+  std::optional<TPicture> changed =
+      Parent().Application().LoadBitmapFile(path, reader_, {Bounds().width, Bounds().height});
+  if (changed) Show(std::move(*changed));
 }
 
 void TImage::Paint(TCanvas& canvas) const {

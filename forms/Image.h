@@ -6,6 +6,7 @@
 #include <string>
 
 #include "forms/Control.h"
+#include "forms/bitmap/BitmapLoading.h"
 #include "forms/bitmap/Picture.h"
 
 namespace forms {
@@ -20,9 +21,10 @@ class TImage final : public TControl {
   // a picture with the same pixels as the one shown changes nothing.
   void SetPicture(TPicture picture);
   // Reads the bitmap file at `path` again at every call, through the form's
-  // application (TApplication::LoadBitmapFile), and shows it. On failure the
-  // control keeps its picture and the failure propagates with a message for
-  // the user.
+  // application (TApplication::LoadBitmapFile), and shows it: only the part
+  // that fits the control is made, and nothing when the file is as it was
+  // when last read. On failure the control keeps its picture and the failure
+  // propagates with a message for the user.
   void LoadFromFile(const std::string& path);
 
   void Paint(TCanvas& canvas) const override;
@@ -39,8 +41,11 @@ class TImage final : public TControl {
   AccessibleStates States() const override { return states_; }
 
  private:
+  void Show(TPicture picture);
+
   bool transparent_;
   TPicture picture_;
+  BitmapReader reader_;  // knows the file the picture shown came from
   std::string name_;
   std::string description_;
   AccessibleStates states_;

@@ -46,6 +46,7 @@
 // every front end shows the same pixels of a file or refuses it alike.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -76,6 +77,9 @@ class TFrontEnd {
   virtual int RunLoop(TForm& mainForm) = 0;
   // A modal box that shows the message as it is.
   virtual void ShowErrorBox(const std::string& title, const std::string& message) = 0;
+  // The system's own words for a lack of memory, which a picture too large
+  // to read fails with, as other reads fail with the system's reason.
+  virtual std::string OutOfMemoryText() const = 0;
   // Opens the regular file at `path`, relative to the working directory, for
   // reading. Anything that is not a regular file is refused: a FIFO or a
   // device could block or never end. Throws CannotOpenFile with the file's

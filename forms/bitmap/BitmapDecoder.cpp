@@ -6,7 +6,7 @@
 #include <bit>
 #include <cassert>
 #include <cstring>
-#include <vector>
+#include <utility>
 
 #include "forms/bitmap/BitmapBytes.h"
 
@@ -22,64 +22,17 @@ constexpr Pixel Rgb(std::uint32_t red, std::uint32_t green, std::uint32_t blue) 
   return TPicture::Opaque | red << 16 | green << 8 | blue;
 }
 
-std::size_t StrideOf(const BitmapLayout& layout) {
-  return static_cast<std::size_t>(
-      RowStride(static_cast<std::uint64_t>(layout.width), layout.bitCount));
-}
-
-// The pixels as rows top-down, whichever order the file stores them in.
-class PixelRows {
- public:
-  explicit PixelRows(const BitmapLayout& layout)
-      : layout_(layout),
-        pixels_(static_cast<std::size_t>(layout.width) * static_cast<std::size_t>(layout.height)) {}
-
-  // The `stored`-th row of the file, counted from where the pixels start.
-  std::span<Pixel> Row(int stored) {
-    assert(stored >= 0 && stored < layout_.height && "a row of the picture");
-    const int top = layout_.topDown ? stored : layout_.height - 1 - stored;
-    return std::span<Pixel>(pixels_).subspan(
-        static_cast<std::size_t>(top) * static_cast<std::size_t>(layout_.width),
-        static_cast<std::size_t>(layout_.width));
-  }
-
-  TPicture Picture() && {
-    return TPicture(layout_.width, layout_.height, std::move(pixels_), layout_.bitCount == 1);
-  }
-
- private:
-  const BitmapLayout& layout_;
-  TPicture::PixelBuffer pixels_;  // every decoder writes each pixel
-};
-
 // Colours past the end of a short palette show black, but white for the
 // second colour of a one-bit picture.
-std::vector<Pixel> ReadPalette(Bytes file, const BitmapLayout& layout) {
+std::vector<Pixel> ReadPalette(Bytes start, const BitmapLayout& layout) {
+  if (layout.bitCount > 8) return {};
   std::vector<Pixel> palette(std::size_t{1} << layout.bitCount, Rgb(0, 0, 0));
   if (layout.bitCount == 1) palette[1] = Rgb(0xFF, 0xFF, 0xFF);
   for (std::size_t i = 0; i < layout.colors; ++i) {
     const std::size_t at = layout.paletteAt + i * layout.paletteEntryBytes;
-    palette[i] = Rgb(file[at + 2], file[at + 1], file[at]);
+    palette[i] = Rgb(start[at + 2], start[at + 1], start[at]);
   }
   return palette;
-}
-
-void DecodeIndexed(Bytes file, const BitmapLayout& layout, PixelRows& rows) {
-  const std::vector<Pixel> palette = ReadPalette(file, layout);
-  const int bits = layout.bitCount;
-  const std::size_t stride = StrideOf(layout);
-  const unsigned mask = (1u << bits) - 1;
-  for (int y = 0; y < layout.height; ++y) {
-    const Bytes stored =
-        file.subspan(layout.pixelsAt + static_cast<std::size_t>(y) * stride, stride);
-    const std::span<Pixel> row = rows.Row(y);
-    for (std::size_t x = 0; x < row.size(); ++x) {
-      // The leftmost pixel is in the highest bits of its byte.
-      const std::size_t bit = x * static_cast<std::size_t>(bits);
-      const unsigned index = stored[bit / 8] >> (8 - bits - bit % 8) & mask;
-      row[x] = palette[index];
-    }
-  }
 }
 
 // One channel of a bit-field pixel brought to eight bits: a narrower one by
@@ -128,105 +81,151 @@ void ConvertPlainRow(const std::uint8_t* in, std::span<Pixel> row) {
   row[width - 1] = Rgb(last[2], last[1], last[0]);
 }
 
-void DecodePlainTrueColor(Bytes file, const BitmapLayout& layout, PixelRows& rows) {
-  const std::size_t stride = StrideOf(layout);
-  for (int y = 0; y < layout.height; ++y) {
-    ConvertPlainRow(file.data() + layout.pixelsAt + static_cast<std::size_t>(y) * stride,
-                    rows.Row(y));
-  }
-}
+// Converts stored rows of uncompressed pixels, each kind its own way.
+class RowConverter {
+ public:
+  RowConverter(const BitmapLayout& layout, const std::vector<Pixel>& palette)
+      : layout_(layout),
+        palette_(palette),
+        r_(layout.masks[0]),
+        g_(layout.masks[1]),
+        b_(layout.masks[2]) {}
 
-// 16 and 32 bits, through masks.
-void DecodeBitFields(Bytes file, const BitmapLayout& layout, PixelRows& rows) {
-  const std::size_t bytesPerPixel = static_cast<std::size_t>(layout.bitCount) / 8;
-  const std::size_t stride = StrideOf(layout);
-  const Channel r(layout.masks[0]), g(layout.masks[1]), b(layout.masks[2]);
-  for (int y = 0; y < layout.height; ++y) {
-    const Bytes stored =
-        file.subspan(layout.pixelsAt + static_cast<std::size_t>(y) * stride, stride);
-    const std::span<Pixel> row = rows.Row(y);
-    for (std::size_t x = 0; x < row.size(); ++x) {
-      const std::uint32_t value =
-          bytesPerPixel == 2 ? Read16(stored, x * 2) : Read32(stored, x * 4);
-      row[x] = Rgb(r.Of(value), g.Of(value), b.Of(value));
-    }
-  }
-}
-
-// The check has walked the stream: it paints every pixel exactly once, has
-// no deltas and ends inside the file.
-void DecodeRunLengths(Bytes file, const BitmapLayout& layout, PixelRows& rows) {
-  const std::vector<Pixel> palette = ReadPalette(file, layout);
-  const bool fourBits = layout.compression == BitmapCompression::Rle4;
-  const Bytes stream = file.subspan(layout.pixelsAt);
-  std::size_t at = 0;
-  int y = 0;
-  std::size_t x = 0;
-  const auto put = [&](unsigned index) { rows.Row(y)[x++] = palette[index]; };
-  while (at + 2 <= stream.size()) {
-    const std::uint8_t count = stream[at];
-    const std::uint8_t value = stream[at + 1];
-    at += 2;
-    if (count > 0) {
-      for (unsigned i = 0; i < count; ++i) {
-        put(fourBits ? (i % 2 == 0 ? value >> 4 : value & 0x0F) : value);
+  // The first row.size() pixels of the stored row that starts at `stored`.
+  void operator()(const std::uint8_t* stored, std::span<Pixel> row) const {
+    const int bits = layout_.bitCount;
+    if (bits <= 8) {
+      const unsigned mask = (1u << bits) - 1;
+      for (std::size_t x = 0; x < row.size(); ++x) {
+        // The leftmost pixel is in the highest bits of its byte.
+        const std::size_t bit = x * static_cast<std::size_t>(bits);
+        row[x] = palette_[stored[bit / 8] >> (8 - bits - bit % 8) & mask];
       }
-    } else if (value == 0) {
-      ++y;
-      x = 0;
-    } else if (value == 1) {
-      break;
+    } else if (bits == 24 && layout_.compression == BitmapCompression::Rgb) {
+      ConvertPlainRow(stored, row);
     } else {
-      for (unsigned i = 0; i < value; ++i) {
-        put(fourBits ? (i % 2 == 0 ? stream[at + i / 2] >> 4 : stream[at + i / 2] & 0x0F)
-                     : stream[at + i]);
+      // 16 and 32 bits, through masks.
+      const Bytes bytes(stored, row.size() * static_cast<std::size_t>(bits) / 8);
+      for (std::size_t x = 0; x < row.size(); ++x) {
+        const std::uint32_t value = bits == 16 ? Read16(bytes, x * 2) : Read32(bytes, x * 4);
+        row[x] = Rgb(r_.Of(value), g_.Of(value), b_.Of(value));
       }
-      const std::size_t bytes = fourBits ? (value + 1u) / 2 : value;
-      at += bytes + bytes % 2;
     }
   }
-}
+
+ private:
+  const BitmapLayout& layout_;
+  const std::vector<Pixel>& palette_;
+  Channel r_;
+  Channel g_;
+  Channel b_;
+};
 
 }  // namespace
 
-PlainTrueColorRows::PlainTrueColorRows(const BitmapLayout& layout)
+PictureRows::PictureRows(const BitmapLayout& layout, Extent shown)
     : layout_(layout),
-      pixels_(static_cast<std::size_t>(layout.width) * static_cast<std::size_t>(layout.height)) {
-  assert(layout.PlainTrueColor() && "a plain file whose headers passed the check");
+      width_(std::min(layout.width, shown.width)),
+      height_(std::min(layout.height, shown.height)),
+      pixels_(static_cast<std::size_t>(std::max(width_, 0)) *
+              static_cast<std::size_t>(std::max(height_, 0))) {}
+
+std::span<Pixel> PictureRows::Row(std::size_t stored) {
+  assert(stored < static_cast<std::size_t>(layout_.height) && "a row of the picture");
+  const std::size_t top =
+      layout_.topDown ? stored : static_cast<std::size_t>(layout_.height) - 1 - stored;
+  if (top >= static_cast<std::size_t>(std::max(height_, 0))) return {};
+  const auto width = static_cast<std::size_t>(width_);
+  return std::span<Pixel>(pixels_).subspan(top * width, width);
 }
 
-void PlainTrueColorRows::Convert(Bytes rows, std::size_t first) {
-  const std::size_t stride = StrideOf(layout_);
-  const auto width = static_cast<std::size_t>(layout_.width);
-  const auto height = static_cast<std::size_t>(layout_.height);
-  assert(rows.size() % stride == 0 && first + rows.size() / stride <= height && "whole rows");
-  for (std::size_t i = 0; i < rows.size() / stride; ++i) {
+TPicture PictureRows::Picture() && {
+  return TPicture(width_, height_, std::move(pixels_), layout_.bitCount == 1, bottomLeft_);
+}
+
+StoredRows::StoredRows(Bytes start, const BitmapLayout& layout, Extent shown)
+    : layout_(layout),
+      stride_(static_cast<std::size_t>(
+          RowStride(static_cast<std::uint64_t>(layout.width), layout.bitCount))),
+      palette_(ReadPalette(start, layout)),
+      rows_(layout, shown) {
+  // The rows that show are the top ones: the first stored of a top-down file, the last of the
+  // others.
+  const auto height = static_cast<std::size_t>(layout.height);
+  const auto rows = static_cast<std::size_t>(std::min(layout.height, shown.height));
+  firstShown_ = layout.topDown ? 0 : height - rows;
+  endShown_ = firstShown_ + rows;
+}
+
+std::size_t StoredRows::BottomRow() const {
+  return layout_.topDown ? static_cast<std::size_t>(layout_.height) - 1 : 0;
+}
+
+std::size_t StoredRows::ShownRowBytes() const {
+  return (rows_.Width() * static_cast<std::size_t>(layout_.bitCount) + 7) / 8;
+}
+
+std::size_t StoredRows::BottomLeftBytes() const {
+  return (static_cast<std::size_t>(layout_.bitCount) + 7) / 8;
+}
+
+void StoredRows::Convert(Bytes rows, std::size_t first) {
+  assert(rows.size() % stride_ == 0 && "whole rows");
+  const RowConverter convert(layout_, palette_);
+  for (std::size_t i = 0; i < rows.size() / stride_; ++i) {
     const std::size_t stored = first + i;
-    const std::size_t top = layout_.topDown ? stored : height - 1 - stored;
-    ConvertPlainRow(rows.data() + i * stride, std::span(pixels_).subspan(top * width, width));
+    if (stored == BottomRow()) ConvertBottomLeft(rows.subspan(i * stride_));
+    if (stored < firstShown_ || stored >= endShown_) continue;
+    convert(rows.data() + i * stride_, rows_.Row(stored));
   }
 }
 
-TPicture PlainTrueColorRows::Picture() && {
-  return TPicture(layout_.width, layout_.height, std::move(pixels_));
+void StoredRows::ConvertBottomLeft(Bytes start) {
+  assert(start.size() >= BottomLeftBytes() && "the bottom-left pixel's bytes");
+  Pixel pixel = 0;
+  RowConverter(layout_, palette_)(start.data(), std::span(&pixel, 1));
+  rows_.SetBottomLeft(pixel);
 }
 
-TPicture DecodeBmp(Bytes file, const BitmapLayout& layout) {
-  PixelRows rows(layout);
-  switch (layout.compression) {
-    case BitmapCompression::Rle8:
-    case BitmapCompression::Rle4: DecodeRunLengths(file, layout, rows); break;
-    case BitmapCompression::Rgb:
-    case BitmapCompression::BitFields:
-      if (layout.bitCount <= 8) {
-        DecodeIndexed(file, layout, rows);
-      } else if (layout.PlainTrueColor()) {
-        DecodePlainTrueColor(file, layout, rows);
-      } else {
-        DecodeBitFields(file, layout, rows);
-      }
-      break;
+RunLengthRows::RunLengthRows(Bytes start, const BitmapLayout& layout, Extent shown)
+    : layout_(layout), palette_(ReadPalette(start, layout)), rows_(layout, shown) {}
+
+std::size_t RunLengthRows::Walk(Bytes stream) {
+  std::size_t lastRow = static_cast<std::size_t>(-1);
+  std::span<Pixel> row;
+  return run_lengths::Step(walk_, stream, layout_,
+                           [&](std::int64_t x, std::int64_t y, unsigned index) {
+                             const auto stored = static_cast<std::size_t>(y);
+                             if (stored != lastRow) {
+                               lastRow = stored;
+                               row = rows_.Row(stored);
+                             }
+                             if (stored == 0 && x == 0) rows_.SetBottomLeft(palette_[index]);
+                             if (static_cast<std::size_t>(x) < row.size()) {
+                               row[static_cast<std::size_t>(x)] = palette_[index];
+                             }
+                           });
+}
+
+TPicture RunLengthRows::Picture(std::size_t left) && {
+  run_lengths::Finish(walk_, left, layout_);
+  return std::move(rows_).Picture();
+}
+
+TPicture DecodeBmp(Bytes file, const BitmapLayout& layout, Extent shown) {
+  if (layout.RunLengths()) {
+    RunLengthRows rows(file, layout, shown);
+    const Bytes stream = file.subspan(layout.pixelsAt);
+    const std::size_t walked = rows.Walk(stream);
+    return std::move(rows).Picture(stream.size() - walked);
   }
+  StoredRows rows(file, layout, shown);
+  const std::size_t stride = static_cast<std::size_t>(
+      RowStride(static_cast<std::uint64_t>(layout.width), layout.bitCount));
+  rows.Convert(file.subspan(layout.pixelsAt + rows.FirstShown() * stride,
+                            (rows.EndShown() - rows.FirstShown()) * stride),
+               rows.FirstShown());
+  rows.ConvertBottomLeft(file.subspan(layout.pixelsAt + rows.BottomRow() * stride));
   return std::move(rows).Picture();
 }
 

@@ -5,6 +5,7 @@
 #include <bit>
 
 #include "forms/bitmap/BitmapBytes.h"
+#include "forms/bitmap/RunLengths.h"
 
 namespace forms {
 
@@ -121,7 +122,6 @@ BitmapLayout CheckBitmapHeader(Bytes start, std::uint64_t fileSize) {
   Require(start.size() >= FileHeaderSize + 4);
   const FileHeader file = ReadFileHeader(start);
   Require(file.signature == Signature);
-  Require(fileSize <= MaxBitmapFileBytes);
   const std::size_t headerSize = Read32(start, FileHeaderSize);
   Require(KnownHeaderSize(headerSize) && start.size() >= FileHeaderSize + headerSize);
   const InfoHeader info = ReadInfoHeader(start.subspan(FileHeaderSize, headerSize));
@@ -137,10 +137,7 @@ BitmapLayout CheckBitmapHeader(Bytes start, std::uint64_t fileSize) {
   layout.topDown = height < 0;
   if (layout.topDown) height = -height;
   Require(info.planes == 1 && KnownDepth(bitCount));
-  Require(width >= 1 && height >= 1 && width <= MaxBitmapSide && height <= MaxBitmapSide);
-  Require(width * height <= MaxBitmapPixels);
-  layout.width = static_cast<int>(width);
-  layout.height = static_cast<int>(height);
+  Require(width >= 1 && height >= 1);
   layout.bitCount = static_cast<int>(bitCount);
 
   std::uint64_t headersEnd =
@@ -182,56 +179,30 @@ BitmapLayout CheckBitmapHeader(Bytes start, std::uint64_t fileSize) {
   }
   Require(layout.pixelsAt >= headersEnd && layout.pixelsAt <= fileSize);
 
-  if (layout.compression != BitmapCompression::Rle8 &&
-      layout.compression != BitmapCompression::Rle4) {
-    Require(fileSize - layout.pixelsAt >=
-            RowStride(layout.width, layout.bitCount) * static_cast<std::uint64_t>(height));
+  if (!layout.RunLengths()) {
+    const auto rows = static_cast<std::uint64_t>(height);
+    Require((fileSize - layout.pixelsAt) /
+                RowStride(static_cast<std::uint64_t>(width), layout.bitCount) >=
+            rows);
   }
+  if (width > MaxBitmapSide || height > MaxBitmapSide || fileSize > MaxBitmapFileBytes) {
+    throw BitmapTooLarge();
+  }
+  layout.width = static_cast<int>(width);
+  layout.height = static_cast<int>(height);
   return layout;
 }
 
 // Decoders leave whatever the stream does not paint undefined, so each row
-// must get exactly its width in pixels and the stream must not run past the
-// end of the file.
+// must get its width in pixels and the stream must not run past the end of
+// the file.
 void CheckRunLengths(Bytes file, const BitmapLayout& layout) {
-  if (layout.compression != BitmapCompression::Rle8 &&
-      layout.compression != BitmapCompression::Rle4) {
-    return;
-  }
+  if (!layout.RunLengths()) return;
+  run_lengths::Walk walk;
   const Bytes stream = file.subspan(layout.pixelsAt);
-  const bool fourBits = layout.compression == BitmapCompression::Rle4;
-  const std::int64_t width = layout.width;
-  const std::int64_t height = layout.height;
-  std::int64_t x = 0;
-  std::int64_t y = 0;
-  std::size_t at = 0;
-  bool ended = false;
-  while (at + 2 <= stream.size()) {
-    const std::uint8_t count = stream[at];
-    const std::uint8_t value = stream[at + 1];
-    at += 2;
-    if (count > 0) {
-      x += count;
-    } else if (value == 0) {  // end of line
-      Require(x == width);
-      x = 0;
-      ++y;
-    } else if (value == 1) {  // end of bitmap
-      ended = true;
-      break;
-    } else {
-      // A delta (2) jumps over pixels; 3 and more is a run of literal pixels.
-      Require(value >= 3);
-      const std::size_t bytes = fourBits ? (value + 1u) / 2 : value;
-      at += bytes + bytes % 2;
-      Require(at <= stream.size());
-      x += value;
-    }
-  }
-  Require(y == height ? x == 0 : y == height - 1 && x == width);
-  // A stream with no end of bitmap runs to the end of the file: a lone byte
-  // left over is half a run, which would paint over the row before.
-  Require(ended || at == stream.size());
+  const std::size_t walked =
+      run_lengths::Step(walk, stream, layout, [](std::int64_t, std::int64_t, unsigned) {});
+  run_lengths::Finish(walk, stream.size() - walked, layout);
 }
 
 std::runtime_error InvalidBitmap() { return std::runtime_error("Bitmap image is not valid"); }

@@ -23,6 +23,9 @@ class MemoryFile final : public TPictureFile {
     at_ += got;
     return got;
   }
+  void Skip(std::uint64_t bytes) override {
+    at_ += static_cast<std::size_t>(std::min<std::uint64_t>(bytes, bytes_.size() - at_));
+  }
 
  private:
   std::span<const std::uint8_t> bytes_;

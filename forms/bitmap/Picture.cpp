@@ -6,16 +6,25 @@
 
 namespace forms {
 
-TPicture::TPicture(int width, int height, PixelBuffer pixels, bool monochrome)
-    : width_(width), height_(height), monochrome_(monochrome), pixels_(std::move(pixels)) {
+TPicture::TPicture(int width, int height, PixelBuffer pixels, bool monochrome, Pixel bottomLeft)
+    : width_(width),
+      height_(height),
+      monochrome_(monochrome),
+      bottomLeft_(bottomLeft),
+      pixels_(std::move(pixels)) {
   assert(width > 0 && height > 0 && "a picture has at least one pixel");
   assert(pixels_.size() == static_cast<std::size_t>(width) * static_cast<std::size_t>(height) &&
          "pixel count must match the size");
 }
 
+TPicture::TPicture(int width, int height, PixelBuffer pixels, bool monochrome)
+    : TPicture(width, height, std::move(pixels), monochrome, Pixel{0}) {
+  bottomLeft_ = At(0, height_ - 1);
+}
+
 TPicture::Pixel TPicture::TransparentColor() const {
   if (monochrome_) return 0xFFFFFFFF;
-  return At(0, height_ - 1);
+  return bottomLeft_;
 }
 
 void TPicture::MakeTransparent() {

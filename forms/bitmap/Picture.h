@@ -11,6 +11,15 @@
 
 namespace forms {
 
+// How much of a picture can show, from its top-left corner: a control shows
+// no more than its own size.
+struct Extent {
+  int width = 0;
+  int height = 0;
+
+  bool operator==(const Extent&) const = default;
+};
+
 class TPicture {
  public:
   // Pixels are 0xAARRGGBB with premultiplied alpha, rows top-down.
@@ -21,6 +30,9 @@ class TPicture {
 
   TPicture() = default;
   TPicture(int width, int height, PixelBuffer pixels, bool monochrome = false);
+  // Part of a larger picture, whose bottom-left pixel, the transparent
+  // colour, may lie outside the part.
+  TPicture(int width, int height, PixelBuffer pixels, bool monochrome, Pixel bottomLeft);
 
   int Width() const { return width_; }
   int Height() const { return height_; }
@@ -28,7 +40,8 @@ class TPicture {
   std::span<const Pixel> Pixels() const { return pixels_; }
   Pixel At(int x, int y) const { return pixels_[static_cast<std::size_t>(y * width_ + x)]; }
 
-  // White for a one-bit picture, otherwise the colour of the bottom-left pixel.
+  // White for a one-bit picture, otherwise the colour of the bottom-left pixel
+  // (of the whole picture, when this is a part of it).
   Pixel TransparentColor() const;
   // Makes every pixel of the transparent colour fully transparent.
   void MakeTransparent();
@@ -42,6 +55,7 @@ class TPicture {
   int width_ = 0;
   int height_ = 0;
   bool monochrome_ = false;
+  Pixel bottomLeft_ = 0;
   PixelBuffer pixels_;
 };
 

@@ -48,6 +48,12 @@ class PosixFile final : public TPictureFile {
     }
   }
 
+  void Skip(std::uint64_t bytes) override {
+    if (::lseek(file_.Get(), static_cast<off_t>(bytes), SEEK_CUR) < 0) {
+      throw std::runtime_error(std::strerror(errno));
+    }
+  }
+
  private:
   FileDescriptor file_;
   std::uint64_t size_;

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Built-in bitmaps on Qt: files among Qt's resources, stored uncompressed and
-// read where they lie, as a file in memory.
+// read where they lie, as a file in memory; and the words for a lack of memory.
 #include <QResource>
+#include <cerrno>
+#include <cstring>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -21,5 +23,8 @@ std::unique_ptr<TPictureFile> QtApplication::OpenBuiltInBitmap(std::string_view 
       std::span(reinterpret_cast<const std::uint8_t*>(resource.data()),
                 static_cast<std::size_t>(resource.size())));
 }
+
+// As the C library says it ("Cannot allocate memory").
+std::string QtApplication::OutOfMemoryText() const { return std::strerror(ENOMEM); }
 
 }  // namespace forms::qt

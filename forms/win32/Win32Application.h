@@ -32,6 +32,7 @@ class Win32Application : public TApplication {
   std::unique_ptr<TFormHost> MakeHost(TForm& form) override;
   int RunLoop(TForm& mainForm) override;
   void ShowErrorBox(const std::string& title, const std::string& message) override;
+  std::string OutOfMemoryText() const override;
   std::unique_ptr<TPictureFile> OpenPictureFile(const std::string& path) override;
 
  private:

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Built-in bitmaps on Windows: the program's RCDATA resources, the bitmap
 // files as they are, read where they lie as a file in memory. GDI decodes
-// none of them: every front end shows the codec's pixels.
+// none of them: every front end shows the codec's pixels. And the system's words for a lack of
+// memory.
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -24,6 +25,11 @@ std::unique_ptr<TPictureFile> Win32Application::OpenBuiltInBitmap(std::string_vi
   }
   return std::make_unique<MemoryFile>(
       std::span(static_cast<const std::uint8_t*>(bytes), SizeofResource(program, found)));
+}
+
+// As the system says it.
+std::string Win32Application::OutOfMemoryText() const {
+  return SystemMessage(ERROR_NOT_ENOUGH_MEMORY);
 }
 
 }  // namespace forms::win32

@@ -48,6 +48,14 @@ class Win32File final : public TPictureFile {
     return got;
   }
 
+  void Skip(std::uint64_t bytes) override {
+    LARGE_INTEGER distance{};
+    distance.QuadPart = static_cast<LONGLONG>(bytes);
+    if (!SetFilePointerEx(file_.Get(), distance, nullptr, FILE_CURRENT)) {
+      throw std::runtime_error(SystemMessage(GetLastError()));
+    }
+  }
+
  private:
   FileHandle file_;
   std::uint64_t size_;

@@ -46,11 +46,12 @@ class FakeHost final : public forms::TFormHost {
 // Where each read of a file began and ended: [from, to), empty for a read at the end.
 using Reads = std::vector<std::pair<std::size_t, std::size_t>>;
 
-// A file in memory that writes down each of its reads, as a system call each.
+// A file in memory that writes down each of its reads, as a system call
+// each; what it passes over leaves a gap between them.
 class CountingFile final : public forms::TPictureFile {
  public:
   CountingFile(std::span<const std::uint8_t> bytes, std::size_t length, Reads& reads)
-      : file_(bytes, length), reads_(reads) {}
+      : file_(bytes, length), length_(std::min(length, bytes.size())), reads_(reads) {}
 
   std::uint64_t Size() const override { return file_.Size(); }
   std::size_t Read(std::span<std::uint8_t> into) override {
@@ -59,9 +60,14 @@ class CountingFile final : public forms::TPictureFile {
     at_ += got;
     return got;
   }
+  void Skip(std::uint64_t bytes) override {
+    file_.Skip(bytes);
+    at_ = static_cast<std::size_t>(std::min<std::uint64_t>(at_ + bytes, length_));
+  }
 
  private:
   TrickleFile file_;
+  std::size_t length_;
   Reads& reads_;
   std::size_t at_ = 0;
 };
@@ -94,6 +100,7 @@ class FakeApplication final : public forms::TApplication {
   void ShowErrorBox(const std::string& title, const std::string& message) override {
     errorBoxes.push_back(title + ": " + message);
   }
+  std::string OutOfMemoryText() const override { return "Out of memory"; }
   // Files are named as given.
   std::unique_ptr<forms::TPictureFile> OpenPictureFile(const std::string& path) override {
     const auto file = files.find(path);

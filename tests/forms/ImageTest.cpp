@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 // A picture control repaints only when what it shows changes: the window
 // reads its pictures again at every event, and most come back as they were.
-// A file it loads shows as the whole file decodes, though plain 24-bit pixels
-// are converted as they are read; each load reads every byte of the file
-// once, in order (a small file in one call), and no more than the headers of
-// a large file they refuse; a file it cannot load leaves the picture it had.
+// A file it loads shows as far as the control does, as that part of the
+// whole file's picture, keyed on the whole picture's bottom-left pixel. Each
+// load reads its file in order, no byte twice (a small file in one call):
+// of a large file what the part that shows needs, and no more than the
+// headers of one they refuse. A file read as it was last time is read but
+// not decoded; a file it cannot load leaves the picture it had.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -118,38 +120,64 @@ bitmap_writer::Bitmap Large() {
   return large;
 }
 
-// The reads went through the file once, from its first byte to `end`.
-bool ReadOnceInOrder(const Reads& reads, std::size_t end) {
+// How many bytes the reads read, when each began at or after the end of the
+// one before, the first at the file's first byte; none otherwise.
+std::optional<std::size_t> BytesReadInOrder(const Reads& reads) {
   std::size_t at = 0;
+  std::size_t read = 0;
   for (const auto& [from, to] : reads) {
-    if (from != at) return false;
+    if (from < at || (read == 0 && from != 0)) return std::nullopt;
+    read += to - from;
     at = to;
   }
-  return at == end;
+  return read;
 }
 
 struct Load {
   const char* name;
   Bytes file;
+  std::size_t read;  // bytes of it read
 };
+
+// The part of `whole` from its top-left corner that a control of that size shows.
+void ExpectPartOf(const TPicture& part, const TPicture& whole, int width, int height) {
+  ASSERT_EQ(part.Width(), std::min(whole.Width(), width));
+  ASSERT_EQ(part.Height(), std::min(whole.Height(), height));
+  for (int y = 0; y < part.Height(); ++y) {
+    for (int x = 0; x < part.Width(); ++x)
+      EXPECT_EQ(part.At(x, y), whole.At(x, y)) << x << "," << y;
+  }
+  EXPECT_EQ(part.TransparentColor(), whole.TransparentColor());
+}
 
 void PrintTo(const Load& c, std::ostream* out) { *out << c.name; }
 
+// Large() shows its top ten rows, each 700 pixels of three or four bytes:
+// stored last, they are read after the headers, which hold the bottom-left
+// pixel; stored first (top-down), they follow on from the headers and the
+// bottom-left pixel is read after them.
 const Load Loads[] = {
-    {"Plain", FileOf(TrueColor)},
-    {"PlainTopDown", FileOf(bitmap_table::TopDown(TrueColor))},
-    {"PlainUnderTheOldHeader", bitmap_writer::CoreFileOf(TrueColor)},
-    {"PlainWithBytesBeforeThePixels", WithBytesBeforeThePixels(FileOf(TrueColor), 100)},
-    {"PlainInSeveralReads", FileOf(Large())},
-    {"EightBits", FileOf(bitmap_table::IndexedPicture)},
-    {"ThirtyTwoBits", FileOf(bitmap_table::WithBits(TrueColor, 32))},
-    {"RunLengths", bitmap_table::Rle8File(bitmap_table::Rle8Stream)},
-    {"ThirtyTwoBitsInSeveralReads", FileOf(bitmap_table::WithBits(Large(), 32))},
+    {"Plain", FileOf(TrueColor), FileOf(TrueColor).size()},
+    {"PlainTopDown", FileOf(bitmap_table::TopDown(TrueColor)),
+     FileOf(bitmap_table::TopDown(TrueColor)).size()},
+    {"PlainUnderTheOldHeader", bitmap_writer::CoreFileOf(TrueColor),
+     bitmap_writer::CoreFileOf(TrueColor).size()},
+    {"PlainWithBytesBeforeThePixels", WithBytesBeforeThePixels(FileOf(TrueColor), 100),
+     FileOf(TrueColor).size() + 100},
+    {"PlainLarge", FileOf(Large()), 138 + 10 * 2100},
+    {"PlainLargeTopDown", FileOf(bitmap_table::TopDown(Large())), 54 + 10 * 2100 + 3},
+    {"EightBits", FileOf(bitmap_table::IndexedPicture),
+     FileOf(bitmap_table::IndexedPicture).size()},
+    {"ThirtyTwoBits", FileOf(bitmap_table::WithBits(TrueColor, 32)),
+     FileOf(bitmap_table::WithBits(TrueColor, 32)).size()},
+    {"RunLengths", bitmap_table::Rle8File(bitmap_table::Rle8Stream),
+     bitmap_table::Rle8File(bitmap_table::Rle8Stream).size()},
+    {"ThirtyTwoBitsLarge", FileOf(bitmap_table::WithBits(Large(), 32)), 138 + 10 * 2800},
 };
 
 class LoadTest : public ::testing::TestWithParam<Load> {};
 
-TEST_P(LoadTest, ShowsThePixelsTheWholeFileDecodesTo) {
+TEST_P(LoadTest, ShowsThePartOfThePictureTheWholeFileDecodesTo) {
   const Load& c = GetParam();
   FakeApplication application;
   ImagesForm* form = nullptr;
@@ -158,8 +186,8 @@ TEST_P(LoadTest, ShowsThePixelsTheWholeFileDecodesTo) {
   application.invalidated.clear();
 
   form->plain.LoadFromFile(FeyFile);
-  EXPECT_TRUE(ReadOnceInOrder(application.reads, c.file.size()));
-  EXPECT_EQ(form->plain.Picture(), forms::DecodeBmp(c.file));
+  EXPECT_EQ(BytesReadInOrder(application.reads), c.read);
+  ExpectPartOf(form->plain.Picture(), forms::DecodeBmp(c.file), 10, 10);
   EXPECT_EQ(application.invalidated, std::vector<Rect>{form->plain.Bounds()});
 }
 
@@ -184,7 +212,7 @@ TEST(LoadReads, AFileOfUpTo64KiBIsReadInOneCall) {
 struct RefusedLoad {
   const char* name;
   std::optional<Bytes> file;  // none: there is no such file
-  std::size_t read;           // bytes of it read before it was refused
+  std::size_t read;           // bytes of it read, in order, before it was refused
   const char* error;
   std::optional<std::size_t> shrunkTo = {};  // where the file ends once opened
 };
@@ -200,8 +228,9 @@ const RefusedLoad RefusedLoads[] = {
      "Bitmap image is not valid"},
     {"TruncatedPixels", Cut(FileOf(TrueColor), FileOf(TrueColor).size() - 1), 77,
      "Bitmap image is not valid"},
-    {"PlainPixelsCutWhileRead", FileOf(Large()), FileOf(Large()).size() - 1,
-     "Bitmap image is not valid", FileOf(Large()).size() - 1},
+    // Its headers and all but the last byte of the ten rows that show.
+    {"PlainPixelsCutWhileRead", FileOf(Large()), 138 + 10 * 2100 - 1, "Bitmap image is not valid",
+     FileOf(Large()).size() - 1},
     {"PixelsCutWhileRead", FileOf(bitmap_table::IndexedPicture), 77, "Bitmap image is not valid",
      FileOf(bitmap_table::IndexedPicture).size() - 1},
     {"HeadersCutWhileRead", FileOf(TrueColor), 40, "Bitmap image is not valid", 40},
@@ -226,12 +255,80 @@ TEST_P(RefusedLoadTest, ReadsNoMoreThanItMustAndKeepsTheOldPicture) {
   } catch (const std::runtime_error& error) {
     EXPECT_STREQ(error.what(), c.error);
   }
-  EXPECT_TRUE(ReadOnceInOrder(application.reads, c.read));
+  EXPECT_EQ(BytesReadInOrder(application.reads), c.read);
   EXPECT_EQ(PixelsOf(form->plain), Pixels{Red});
   EXPECT_EQ(application.invalidated, std::vector<Rect>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, RefusedLoadTest, ::testing::ValuesIn(RefusedLoads),
                          [](const auto& row) { return std::string(row.param.name); });
+
+// 20 x 20, the key colour at its bottom-left pixel and at its top-left one:
+// a keyed control of 10 x 10 shows only the top-left, keyed away all the same.
+TEST(PartLoad, IsKeyedOnTheWholePicturesBottomLeftPixel) {
+  bitmap_writer::Bitmap keyed{.width = 20, .height = 20};
+  for (std::uint32_t i = 0; i < 400; ++i) keyed.values.push_back(0x102030 + i);
+  keyed.values[0] = keyed.values[380] = 0xFF00FF;
+  FakeApplication application;
+  ImagesForm* form = nullptr;
+  application.CreateForm(form);
+  application.files[FeyFile] = FileOf(keyed);
+
+  form->keyed.LoadFromFile(FeyFile);
+  ASSERT_EQ(form->keyed.Picture().Width(), 10);
+  EXPECT_EQ(form->keyed.Picture().At(0, 0), 0u);
+  EXPECT_EQ(form->keyed.Picture().At(1, 0), 0xFF102031u);
+}
+
+// Loads again of one file: each reads the file, and what shows follows the
+// file exactly, whatever came in between.
+class Reloads : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    application_.CreateForm(form_);
+    application_.files[FeyFile] = first_;
+    form_->plain.LoadFromFile(FeyFile);
+    application_.invalidated.clear();
+    application_.reads.clear();
+  }
+
+  FakeApplication application_;
+  ImagesForm* form_ = nullptr;
+  const Bytes first_ = FileOf(TrueColor);
+  const Pixels firstSeen_ = SeenPixels(TrueColor);
+};
+
+TEST_F(Reloads, OfTheSameFileReadItAndRepaintNothing) {
+  form_->plain.LoadFromFile(FeyFile);
+  EXPECT_EQ(BytesReadInOrder(application_.reads), first_.size());
+  EXPECT_EQ(application_.invalidated, std::vector<Rect>{});
+  EXPECT_EQ(PixelsOf(form_->plain), firstSeen_);
+}
+
+TEST_F(Reloads, OfAChangedFileShowItExactly) {
+  Bytes changed = first_;
+  changed[54] = 0x77;  // the blue of the bottom row's first pixel
+  application_.files[FeyFile] = changed;
+  form_->plain.LoadFromFile(FeyFile);
+  Pixels seen = firstSeen_;
+  seen[3] = (seen[3] & 0xFFFFFF00) | 0x77;
+  EXPECT_EQ(PixelsOf(form_->plain), seen);
+  EXPECT_EQ(application_.invalidated, std::vector<Rect>{form_->plain.Bounds()});
+}
+
+TEST_F(Reloads, AfterAnotherPictureShowTheFileAgain) {
+  form_->plain.SetPicture({1, 1, {Red}});
+  form_->plain.LoadFromFile(FeyFile);
+  EXPECT_EQ(PixelsOf(form_->plain), firstSeen_);
+}
+
+TEST_F(Reloads, AfterAFailedLoadShowTheFileStill) {
+  application_.files[FeyFile] = Patched(first_, 0, {'M', 'B'});
+  EXPECT_THROW(form_->plain.LoadFromFile(FeyFile), std::runtime_error);
+  application_.files[FeyFile] = first_;
+  form_->plain.LoadFromFile(FeyFile);
+  EXPECT_EQ(PixelsOf(form_->plain), firstSeen_);
+  EXPECT_EQ(application_.invalidated, std::vector<Rect>{});
+}
 
 }  // namespace

@@ -4,9 +4,9 @@
 // without a crash; a file that both take must give the same picture from
 // each, but for the channels of bit fields, which Qt scales by shifting alone
 // (five bits of 31 give 248) and drops when wider than eight bits: there the
-// top bits must agree. What the loader reads from a file, plain pixels
-// converted piece by piece, must come out as our decoder makes it of the
-// whole file.
+// top bits must agree. What the loader reads from a file, a few hundred bytes
+// a read, must come out as our decoder makes it of the whole file, and what
+// it reads for a small control as the top-left corner of that, keyed alike.
 #include <QBuffer>
 #include <QImage>
 #include <QImageReader>
@@ -48,14 +48,29 @@ std::optional<forms::TPicture> ReadWithQt(std::span<const std::uint8_t> file) {
   return forms::TPicture(rgb.width(), rgb.height(), std::move(pixels), decoded.depth() == 1);
 }
 
-// The picture as the loader reads the file, a few hundred bytes a read.
-std::optional<forms::TPicture> ReadAsLoaded(std::span<const std::uint8_t> bytes) {
+// The picture as the loader reads the file, a few hundred bytes a read, as
+// far as `shown` lets it show.
+std::optional<forms::TPicture> ReadAsLoaded(std::span<const std::uint8_t> bytes,
+                                            forms::Extent shown = forms::WholePicture) {
   try {
     TrickleFile file(bytes);
-    return forms::ReadBitmap(file);
+    return forms::ReadBitmap(file, shown);
   } catch (const std::runtime_error&) {
     return std::nullopt;
+  } catch (const forms::BitmapTooLarge&) {
+    return std::nullopt;
   }
+}
+
+// The top-left corner of `whole` that a control of `shown` shows.
+forms::TPicture Corner(const forms::TPicture& whole, forms::Extent shown) {
+  const int width = std::min(whole.Width(), shown.width);
+  const int height = std::min(whole.Height(), shown.height);
+  forms::TPicture::PixelBuffer pixels;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) pixels.push_back(whole.At(x, y));
+  }
+  return forms::TPicture(width, height, std::move(pixels), false, whole.TransparentColor());
 }
 
 using Pixel = forms::TPicture::Pixel;
@@ -107,6 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     layout = forms::CheckBitmapFile(file);
   } catch (const std::runtime_error&) {
+  } catch (const forms::BitmapTooLarge&) {
   }
   const std::optional<forms::TPicture> loaded = ReadAsLoaded(file);
   // The loader takes a file exactly when the check passes it whole.
@@ -115,6 +131,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const forms::TPicture ours = forms::DecodeBmp(file, *layout);
   ExpectSame("the loader", *loaded, "our decoder", ours, std::equal_to<>());
+  constexpr forms::Extent Small{5, 3};
+  const std::optional<forms::TPicture> corner = ReadAsLoaded(file, Small);
+  if (!corner) std::abort();
+  ExpectSame("the loader for a small control", *corner, "our decoder's corner", Corner(ours, Small),
+             std::equal_to<>());
   std::optional<forms::TPicture> qt = ReadWithQt(file);
   if (!qt) return 0;  // Qt reads fewer kinds than we do
   ExpectSame("Qt", *qt, "our decoder", ours,

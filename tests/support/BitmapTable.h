@@ -91,6 +91,13 @@ inline Bitmap Fields(int bitCount, std::vector<std::uint32_t> masks,
 inline const std::vector<std::uint32_t> FourColors = {Red, Green, Blue, Grey};
 
 // The four colours, then greys of 0x040404 to 0x0F0F0F.
+// 5 x 2 in red (0) and blue (1), whose rows are padded to eight pixels.
+inline Bitmap PaddedRows(int bitCount) {
+  return Indexed(bitCount, {Red, Blue}, {1, 0, 0, 0, 0, 0, 0, 1, 0, 0}, 5);
+}
+inline const std::vector<std::uint32_t> PaddedRowsSeen = {Blue, Red, Red,  Red, Red,
+                                                          Red,  Red, Blue, Red, Red};
+
 inline std::vector<std::uint32_t> Sixteen() {
   std::vector<std::uint32_t> palette = FourColors;
   for (std::uint32_t i = 4; i < 16; ++i) palette.push_back(i * 0x010101);
@@ -369,6 +376,30 @@ inline std::vector<Case> Cases() {
        FileOf(Indexed(8, FourColors, RunLengths.values, 3, true), Rle8Stream, Rle8)},
       {"RunLengthWithADelta",
        FileOf(RunLengths, {0, 3, 3, 0, 1, 0, 0, 0, 0, 2, 1, 0, 1, 2, 0, 1}, Rle8)},
+      // Rows coded to the padded width, as ImageMagick writes them (eight
+      // pixels for five): a run that goes on into the padding, a run of
+      // padding alone, literal pixels into it.
+      {"RunLengthEightBitsToThePaddedWidth",
+       FileOf(PaddedRows(8), {2, 0, 1, 1, 5, 0, 0, 0, 1, 1, 7, 0, 0, 0, 0, 1}, Rle8), 5,
+       PaddedRowsSeen},
+      {"RunLengthEightBitsWithARunOfPadding",
+       FileOf(PaddedRows(8), {2, 0, 1, 1, 2, 0, 3, 2, 0, 0, 1, 1, 4, 0, 3, 3, 0, 0, 0, 1}, Rle8), 5,
+       PaddedRowsSeen},
+      {"RunLengthEightBitsLiteralIntoThePadding",
+       FileOf(PaddedRows(8), {0, 6, 0, 0, 1, 0, 0, 0, 0, 0, 0, 3, 1, 0, 0, 0, 5, 0, 0, 0, 0, 1},
+              Rle8),
+       5, PaddedRowsSeen},
+      {"RunLengthFourBitsToThePaddedWidth",
+       FileOf(PaddedRows(4), {2, 0x00, 1, 0x11, 5, 0x00, 0, 0, 1, 0x11, 7, 0x00, 0, 0, 0, 1}, Rle4),
+       5, PaddedRowsSeen},
+      // Past the padding is outside the picture.
+      {"RunLengthEightBitsPastThePaddedWidth",
+       FileOf(PaddedRows(8), {2, 0, 1, 1, 6, 0, 0, 0, 1, 1, 7, 0, 0, 0, 0, 1}, Rle8)},
+      {"RunLengthFourBitsPastThePaddedWidth",
+       FileOf(PaddedRows(4), {2, 0x00, 1, 0x11, 6, 0x00, 0, 0, 1, 0x11, 7, 0x00, 0, 0, 0, 1},
+              Rle4)},
+      {"RunLengthEightBitsPastTheLastRow",
+       FileOf(PaddedRows(8), {8, 0, 0, 0, 8, 0, 0, 0, 8, 0, 0, 0, 0, 1}, Rle8)},
       {"RunLengthEightBitsOfFourBits",
        FileOf(Indexed(4, FourColors, RunLengths.values), Rle8Stream, Rle8)},
       {"TwentyFourBitRunLengthsUnderOs2Header",

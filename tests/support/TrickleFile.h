@@ -24,6 +24,9 @@ class TrickleFile final : public forms::TPictureFile {
     at_ += got;
     return got;
   }
+  void Skip(std::uint64_t bytes) override {
+    at_ += static_cast<std::size_t>(std::min<std::uint64_t>(bytes, length_ - at_));
+  }
 
  private:
   std::span<const std::uint8_t> bytes_;

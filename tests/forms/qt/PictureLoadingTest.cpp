@@ -73,7 +73,8 @@ class PictureLoading : public ::testing::Test {
   forms::TForm form_{application_};
   forms::TImage image_{form_, {0, 0, 3, 2}, false};
   forms::TImage transparentImage_{form_, {0, 0, 3, 2}, true};
-  std::string scratch_;  // as the system names it
+  forms::TImage wideImage_{form_, {0, 0, 64, 64}, false};  // as large as any picture of the table
+  std::string scratch_;                                    // as the system names it
 
  private:
   fs::path previous_;
@@ -105,16 +106,16 @@ TEST_P(BitmapTable, IsShownAsWrittenOrRefused) {
   WriteFile(path_, c.file);
   if (c.width == 0) {
     try {
-      image_.LoadFromFile(path_);
+      wideImage_.LoadFromFile(path_);
       ADD_FAILURE() << "loaded";
     } catch (const std::runtime_error& error) {
       EXPECT_STREQ(error.what(), "Bitmap image is not valid");
     }
     return;
   }
-  image_.LoadFromFile(path_);
-  EXPECT_EQ(image_.Picture().Width(), c.width);
-  EXPECT_EQ(PixelsOf(image_), bitmap_table::OpaqueSeen(c));
+  wideImage_.LoadFromFile(path_);
+  EXPECT_EQ(wideImage_.Picture().Width(), c.width);
+  EXPECT_EQ(PixelsOf(wideImage_), bitmap_table::OpaqueSeen(c));
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, BitmapTable, ::testing::ValuesIn(bitmap_table::Cases()),
@@ -140,51 +141,24 @@ Bytes StartOf(const fs::path& path) {
   return bytes;
 }
 
-// Far past the largest file read: reading it whole would need 64 GiB.
-constexpr std::uintmax_t HugeFileBytes = std::uintmax_t{64} << 30;
-
 const Hostile HostileFiles[] = {
     {"Empty", Writes({})},
     {"OneByte", Writes({'B'})},
     {"WrongMagic", Writes(Patched(FileOf(TrueColor), 0, {'M', 'B'}))},
     {"TruncatedHeader", Writes(Cut(FileOf(TrueColor), 30))},
-    {
-        "Declares65535By65535",
-        Writes(Patched(FileOf(TrueColor), 18, {0xFF, 0xFF, 0, 0, 0xFF, 0xFF, 0, 0})),
-    },
-    {
-        "HugeSparseFile",
-        [](const fs::path& path) {
-          WriteFile(path, FileOf(TrueColor));
-          fs::resize_file(path, HugeFileBytes);
-        },
-    },
+    {"Declares65535By65535",
+     Writes(Patched(FileOf(TrueColor), 18, {0xFF, 0xFF, 0, 0, 0xFF, 0xFF, 0, 0}))},
     {"PaletteRunningIntoThePixels", Writes(Patched(FileOf(IndexedPicture), 46, {0}))},
     // A lenient reader (Qt's, for one) takes each of these and makes up the
     // pixels the file lacks.
-    {
-        "TruncatedPixels",
-        Writes(Cut(FileOf(TrueColor), FileOf(TrueColor).size() - 1)),
-    },
+    {"TruncatedPixels", Writes(Cut(FileOf(TrueColor), FileOf(TrueColor).size() - 1))},
     {"TruncatedRunLengths", Writes(Rle8File(Cut(Rle8Stream, 8)))},
     // The last row's pixels add up, but three literal pixels have two bytes.
     {"RunLengthLiteralPastTheEnd", Writes(Rle8File({3, 2, 0, 0, 0, 3, 3, 0}))},
-    {
-        "RunLengthsEndingEarly",
-        Writes(Rle8File({0, 3, 3, 0, 1, 0, 0, 0, 1, 2, 0, 1})),
-    },
-    {
-        "RunLengthsSkippingPixels",
-        Writes(Rle8File({1, 3, 0, 2, 2, 0, 0, 0, 3, 2, 0, 1})),
-    },
-    {
-        "RunLengthsEndingInHalfARun",
-        Writes(Rle8File({0, 3, 3, 0, 1, 0, 0, 0, 3, 2, 5})),
-    },
-    {
-        "BitFieldMasksMissing",
-        Writes(Patched(FileOf(WithBits(TrueColor, 32)), 30, {3})),
-    },
+    {"RunLengthsEndingEarly", Writes(Rle8File({0, 3, 3, 0, 1, 0, 0, 0, 1, 2, 0, 1}))},
+    {"RunLengthsSkippingPixels", Writes(Rle8File({1, 3, 0, 2, 2, 0, 0, 0, 3, 2, 0, 1}))},
+    {"RunLengthsEndingInHalfARun", Writes(Rle8File({0, 3, 3, 0, 1, 0, 0, 0, 3, 2, 5}))},
+    {"BitFieldMasksMissing", Writes(Patched(FileOf(WithBits(TrueColor, 32)), 30, {3}))},
     {"TwoColourPlanes", Writes(Patched(FileOf(TrueColor), 26, {2}))},
 };
 
@@ -208,6 +182,81 @@ TEST_P(HostilePictureFiles, AreRefusedAndTheOldPictureStays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HostilePictureFiles, ::testing::ValuesIn(HostileFiles),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// A file of `bitmap`'s headers whose pixels, all black, the system keeps as
+// a hole: as large as a file of that picture, and `extra` bytes more.
+std::function<void(const fs::path&)> Sparse(const Bitmap& bitmap, std::uintmax_t extra = 0) {
+  return [bitmap, extra](const fs::path& path) {
+    const Bytes headers = FileOf(bitmap, {}, bitmap_writer::Rgb);
+    WriteFile(path, headers);
+    const std::uintmax_t stride = (std::uintmax_t(bitmap.width) * 24 + 31) / 32 * 4;
+    fs::resize_file(path, headers.size() + stride * std::uintmax_t(bitmap.height) + extra);
+  };
+}
+
+// One row of red in runs of 255 and a last shorter one.
+Bytes RedRunLengths(int width) {
+  Bytes stream;
+  for (int left = width; left > 0; left -= 255) {
+    bitmap_writer::Put(stream, {static_cast<std::uint8_t>(std::min(left, 255)), 0});
+  }
+  bitmap_writer::Put(stream, {0, 0, 0, 1});
+  return FileOf(Bitmap{.width = width, .height = 1, .bitCount = 8, .palette = {Red}}, stream,
+                bitmap_writer::Rle8);
+}
+
+Bitmap Sized(int width, int height) { return {.width = width, .height = height}; }
+
+struct Bound {
+  const char* name;
+  std::function<void(const fs::path&)> make;
+  Pixels shown = {};  // by the 3 x 2 control; none: refused for want of memory
+};
+
+void PrintTo(const Bound& bound, std::ostream* out) { *out << bound.name; }
+
+const Pixels AllBlack(6, Opaque(Black));
+const Pixels RedRow(3, Opaque(Red));
+// What the headers of a 3 x 2 picture and its pixels take.
+constexpr std::uintmax_t SmallFile = 54 + 2 * 12;
+constexpr std::uintmax_t LargestFile = (std::uintmax_t{1} << 30) + (1 << 20);
+
+// Pictures up to 16384 pixels a side in files up to a GiB and a MiB are
+// shown; past either bound they are refused as an allocation the system
+// refuses, in the system's words.
+const Bound Bounds[] = {
+    {"Plain1700By1700", Sparse(Sized(1700, 1700)), AllBlack},
+    {"Plain5000By10", Sparse(Sized(5000, 10)), AllBlack},
+    {"Plain16384By16384", Sparse(Sized(16384, 16384)), AllBlack},
+    {"Plain16385By2", Sparse(Sized(16385, 2))},
+    {"Plain2By16385", Sparse(Sized(2, 16385))},
+    {"Plain16385By16384", Sparse(Sized(16385, 16384))},
+    {"FileOfTheLargestSize", Sparse(Sized(3, 2), LargestFile - SmallFile), AllBlack},
+    {"FileOneByteLarger", Sparse(Sized(3, 2), LargestFile - SmallFile + 1)},
+    {"FileOf64GiB", Sparse(Sized(3, 2), std::uintmax_t{64} << 30)},
+    {"RunLengths16384Wide", Writes(RedRunLengths(16384)), RedRow},
+    {"RunLengths16385Wide", Writes(RedRunLengths(16385))},
+};
+
+class BoundedPictureFiles : public PictureLoading, public ::testing::WithParamInterface<Bound> {};
+
+TEST_P(BoundedPictureFiles, AreShownOrRefusedForWantOfMemory) {
+  GetParam().make(path_);
+  if (GetParam().shown.empty()) {
+    try {
+      image_.LoadFromFile(path_);
+      ADD_FAILURE() << "loaded";
+    } catch (const std::runtime_error& error) {
+      EXPECT_STREQ(error.what(), "Cannot allocate memory");
+    }
+    return;
+  }
+  image_.LoadFromFile(path_);
+  EXPECT_EQ(PixelsOf(image_), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, BoundedPictureFiles, ::testing::ValuesIn(Bounds),
                          [](const auto& row) { return std::string(row.param.name); });
 
 struct Keying {

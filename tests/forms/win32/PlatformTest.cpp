@@ -201,6 +201,21 @@ void Table() {
   }
 }
 
+// Past 16384 pixels a side a valid bitmap fails as the system's own lack of memory.
+void Bounds() {
+  for (const int width : {16384, 16385}) {
+    bitmap_writer::Bitmap row{.width = width, .height = 1};
+    row.values.assign(static_cast<std::size_t>(width), 0x336699);
+    std::string failure;
+    const TPicture picture = Loaded(FileOf(row), failure);
+    Expect(width == 16384 ? failure.empty() && picture.Width() == width
+                          : failure == forms::win32::SystemMessage(ERROR_NOT_ENOUGH_MEMORY),
+           std::to_string(width) + " pixels wide " +
+               (width == 16384 ? "is shown" : "is refused for want of memory") +
+               (failure.empty() ? "" : ": " + failure));
+  }
+}
+
 void BuiltIn(const std::string& sourceDir) {
   forms::win32::Win32Application application;
   for (const char* name : {"TrubaHor", "TrubaRight", "TrubaLeft", "LogoVandrel", "LogoPellory"}) {
@@ -587,6 +602,7 @@ int main(int argc, char** argv) {
   Reading(here);
   Decoding();
   Table();
+  Bounds();
   BuiltIn(argv[1]);
   Canvas();
   Scaling();
