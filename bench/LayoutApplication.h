@@ -22,17 +22,17 @@ class LayoutApplication final : public forms::TApplication {
   explicit LayoutApplication(BuiltIns builtIns)
       : TApplication("layout"), builtIns_(std::move(builtIns)) {}
 
+ protected:
   std::unique_ptr<forms::TPictureFile> OpenBuiltInBitmap(std::string_view name) override {
     return builtIns_(name);
   }
-
- protected:
   std::unique_ptr<forms::TFormHost> MakeHost(forms::TForm&) override {
     return std::make_unique<NoScreen>();
   }
   int RunLoop(forms::TForm&) override { return 0; }
   // A floor has no error path: a failed load ends the run.
   void ShowErrorBox(const std::string&, const std::string&) override { std::exit(1); }
+  std::string OutOfMemoryText() const override { return "out of memory"; }
   std::unique_ptr<forms::TPictureFile> OpenPictureFile(const std::string& path) override {
     return forms::posix::OpenRegularFile(path);
   }
