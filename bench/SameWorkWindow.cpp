@@ -15,6 +15,14 @@
 #include "forms/qt/QtCanvas.h"
 #include "window/PictureFiles.h"
 
+namespace {
+
+forms::Extent Shown(const forms::TImage& image) {
+  return {image.Bounds().width, image.Bounds().height};
+}
+
+}  // namespace
+
 SameWorkWindow::SameWorkWindow(const TfrmVandrel& layout)
     : layout_(layout), portraits_{&layout.imgMalok,     &layout.imgPeleng, &layout.imgMan,
                                   &layout.imgFeyan,     &layout.imgGaal,   &layout.imgWarrior,
@@ -27,9 +35,10 @@ SameWorkWindow::SameWorkWindow(const TfrmVandrel& layout)
   // The window loads its pictures as it is made, before it is shown.
   for (std::size_t k = 0; k < portraits_.size(); ++k) {
     states_[k] = PortraitState::Normal;
-    pictures_[portraits_[k]] = ReadKeyedPicture(PortraitFile(static_cast<Portrait>(k), states_[k]));
+    pictures_[portraits_[k]] =
+        ReadKeyedPicture(PortraitFile(static_cast<Portrait>(k), states_[k]), Shown(*portraits_[k]));
   }
-  pictures_[&layout.img] = ReadKeyedPicture(std::string(BackgroundFile));
+  pictures_[&layout.img] = ReadKeyedPicture(std::string(BackgroundFile), Shown(layout.img));
 }
 
 void SameWorkWindow::mouseMoveEvent(QMouseEvent* event) {
@@ -38,10 +47,12 @@ void SameWorkWindow::mouseMoveEvent(QMouseEvent* event) {
   const int race = malok.Contains({at.x(), at.y()}) ? 1 : 2;
   for (const PictureChange& change : HoverRace(race).pictures) {
     const auto k = static_cast<std::size_t>(change.portrait);
-    forms::TPicture picture = ReadKeyedPicture(PortraitFile(change.portrait, change.state));
+    const std::vector<std::uint8_t> bytes =
+        ReadFileBytes(PortraitFile(change.portrait, change.state));
+    // The floor knows which pictures stay as they are, and decodes none of them.
     if (change.state == states_[k]) continue;
     states_[k] = change.state;
-    pictures_[portraits_[k]] = std::move(picture);
+    pictures_[portraits_[k]] = DecodeKeyed(bytes, Shown(*portraits_[k]));
     const forms::Rect& place = portraits_[k]->Bounds();
     update(place.left, place.top, place.width, place.height);
   }

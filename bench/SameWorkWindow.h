@@ -2,11 +2,12 @@
 // The floors' window on Qt: a plain widget that shows the main window's
 // pixels with as little work as they need. It takes the places, captions and
 // built-in pictures from a main window that was made but never created or
-// shown, reads the eleven starting pictures in one call each, decodes them
-// with our decoder and keys them on their bottom-left pixel, and paints
-// through the program's own canvas. A pointer movement does what no hover
-// between Malok and Peleng can skip: it reads and decodes the five files the
-// hover names and repaints the two portraits that change.
+// shown, reads the eleven starting pictures in one call each, decodes the
+// part of each that shows with our decoder and keys it on its bottom-left
+// pixel, and paints through the program's own canvas. A pointer movement
+// does what no hover between Malok and Peleng can skip: it reads the five
+// files the hover names, decodes the two portraits that change and repaints
+// them.
 #pragma once
 
 #include <QWidget>

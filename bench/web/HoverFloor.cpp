@@ -1,17 +1,18 @@
 // SPDX-License-Identifier: MIT
 // The least work any hover over a race portrait needs on the page, for
 // bench/web/page.py to time beside the page's own. It gets the same pointer
-// move on its canvas, reads and decodes the five files the hover names as
-// the page does (plain 24-bit pixels are converted as they are read) and
-// keys them; for the two portraits that change (the one left and the one
-// reached) it fills their rectangles, draws the keyed background and the
-// portraits into its frame in the program's memory, and puts each rectangle
-// on the canvas once, from a view of that memory.
+// move on its canvas and reads the five files the hover names; for the two
+// portraits that change (the one left and the one reached) it decodes the
+// part that shows as the page does and keys it, fills their rectangles, draws the keyed background
+// and the portraits into its frame in the program's memory, and puts each rectangle on the canvas
+// once, from a view of that memory.
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,10 +41,19 @@ const TfrmVandrel& Layout() {
   return layout;
 }
 
-TPicture ReadKeyed(const std::string& path) {
-  TPicture picture = forms::ReadBitmap(*forms::posix::OpenRegularFile(path));
+// The part of the picture that shows within `place`, keyed.
+TPicture ReadKeyed(const std::string& path, const Rect& place) {
+  TPicture picture =
+      forms::ReadBitmap(*forms::posix::OpenRegularFile(path), {place.width, place.height});
   picture.MakeTransparent();
   return picture;
+}
+
+// A file read whole, for a picture that stays as it is.
+void ReadThrough(const std::string& path) {
+  const std::unique_ptr<forms::TPictureFile> file = forms::posix::OpenRegularFile(path);
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(file->Size()));
+  if (file->Read(bytes) != bytes.size()) std::exit(1);
 }
 
 // The part of the picture at `at` within `clip`, red and blue swapped as the
@@ -88,7 +98,7 @@ struct Floor {
   const std::array<Rect, 5> places = {layout.imgMalok.Bounds(), layout.imgPeleng.Bounds(),
                                       layout.imgMan.Bounds(), layout.imgFeyan.Bounds(),
                                       layout.imgGaal.Bounds()};
-  TPicture background = ReadKeyed(std::string(BackgroundFile));
+  TPicture background = ReadKeyed(std::string(BackgroundFile), layout.img.Bounds());
   std::array<PortraitState, 5> states{};
   std::array<TPicture, 5> pictures;
   std::vector<std::uint32_t> frame =
@@ -97,7 +107,7 @@ struct Floor {
   Floor() {
     for (std::size_t k = 0; k < pictures.size(); ++k) {
       states[k] = PortraitState::Normal;
-      pictures[k] = ReadKeyed(PortraitFile(static_cast<Portrait>(k), states[k]));
+      pictures[k] = ReadKeyed(PortraitFile(static_cast<Portrait>(k), states[k]), places[k]);
     }
   }
 
@@ -106,10 +116,13 @@ struct Floor {
     std::vector<std::size_t> changed;
     for (const PictureChange& change : HoverRace(race).pictures) {
       const auto k = static_cast<std::size_t>(change.portrait);
-      TPicture picture = ReadKeyed(PortraitFile(change.portrait, change.state));
-      if (change.state == states[k]) continue;
+      // The floor knows which pictures stay as they are, and decodes none of them.
+      if (change.state == states[k]) {
+        ReadThrough(PortraitFile(change.portrait, change.state));
+        continue;
+      }
       states[k] = change.state;
-      pictures[k] = std::move(picture);
+      pictures[k] = ReadKeyed(PortraitFile(change.portrait, change.state), places[k]);
       changed.push_back(k);
     }
     for (const std::size_t k : changed) {
