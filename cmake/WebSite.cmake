@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: MIT
 # The static site of the web build: the page and its start-up script, the
-# program's script and WebAssembly, the pictures of graph/ packed, the icons,
-# the manifest and the service worker (app/web/build_site.py). Any static web
-# server can serve the folder as it is.
+# program's script and WebAssembly, the pictures of graph/ in two packs, the
+# icons, the manifest and the service worker (app/web/build_site.py, which
+# needs cwebp). Any static web server can serve the folder as it is.
 # vandrel_web_site(TARGET FOLDER [WITHOUT picture...]) makes FOLDER from the
 # program and graph/, leaving out the pictures named after WITHOUT.
 function(vandrel_web_site target folder)
@@ -16,15 +16,15 @@ function(vandrel_web_site target folder)
     endif()
   endforeach()
   set(page_folder ${PROJECT_SOURCE_DIR}/app/web)
-  set(page_files ${page_folder}/index.html ${page_folder}/boot.js ${page_folder}/sw.js
-    ${page_folder}/manifest.webmanifest ${page_folder}/build_site.py)
+  file(GLOB page_files CONFIGURE_DEPENDS ${page_folder}/*)
   set(icons)
   set(outputs)
   foreach(icon vandrel.ico vandrel-32.png vandrel-192.png vandrel-512.png)
     list(APPEND icons ${PROJECT_SOURCE_DIR}/app/icons/${icon})
     list(APPEND outputs ${folder}/${icon})
   endforeach()
-  foreach(name index.html sw.js manifest.webmanifest vandrel.js vandrel.wasm graph.data)
+  foreach(name index.html boot.js sw.js manifest.webmanifest vandrel.js vandrel.wasm start.data
+      graph.data)
     list(APPEND outputs ${folder}/${name})
   endforeach()
   add_custom_command(OUTPUT ${outputs}

@@ -2,13 +2,13 @@
 #include "forms/Application.h"
 
 #include <cassert>
-#include <cctype>
 #include <cstdint>
 #include <memory>
 #include <new>
 #include <stdexcept>
 #include <vector>
 
+#include "forms/LowerCase.h"
 #include "forms/bitmap/BitmapLoading.h"
 
 namespace forms {
@@ -21,11 +21,7 @@ std::string TitleFromExecutable(std::string_view executablePath) {
   if (const auto dot = name.rfind('.'); dot != std::string_view::npos && dot > 0) {
     name = name.substr(0, dot);
   }
-  std::string title(name);
-  for (std::size_t i = 1; i < title.size(); ++i) {
-    title[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(title[i])));
-  }
-  return title;
+  return LowerCaseAfterFirst(name);
 }
 
 std::string ErrorBoxText(std::string_view message) {

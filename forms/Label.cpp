@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "forms/Label.h"
 
+#include <algorithm>
+
 #include "forms/Form.h"
 
 namespace forms {
@@ -36,6 +38,14 @@ void TLabel::AdjustSize() {
   if (host == nullptr) return;
   Rect bounds = Bounds();
   bounds.width = caption_.empty() ? EmptyCaptionWidth : host->TextWidth(caption_, font_);
+  // The design leaves room for its own font's metrics; where the platform's
+  // are wider (another font, or none at all), the value moves along rather
+  // than run into the caption on its left.
+  if (labelledBy_ != nullptr && labelledBy_->Bounds().top == bounds.top &&
+      labelledBy_->Bounds().left < bounds.left) {
+    bounds.left =
+        std::max(bounds.left, labelledBy_->Bounds().Right() + host->TextWidth(" ", font_));
+  }
   SetBounds(bounds);
 }
 

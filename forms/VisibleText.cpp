@@ -3,47 +3,11 @@
 
 #include <cstdint>
 
+#include "forms/Utf8.h"
+
 namespace forms {
 
 namespace {
-
-// The length of the UTF-8 sequence that starts at `at`, or 0 when it is not one.
-std::size_t SequenceAt(std::string_view text, std::size_t at) {
-  const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(text[at + i]); };
-  const std::uint8_t lead = byte(0);
-  if (lead < 0x80) return 1;
-  std::size_t length = 0;
-  std::uint8_t low = 0x80;  // the range of the second byte, narrower after some leads
-  std::uint8_t high = 0xBF;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    if (lead == 0xE0) low = 0xA0;   // no overlong forms
-    if (lead == 0xED) high = 0x9F;  // no surrogates
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;  // nothing past U+10FFFF
-  } else {
-    return 0;
-  }
-  if (at + length > text.size() || byte(1) < low || byte(1) > high) return 0;
-  for (std::size_t i = 2; i < length; ++i) {
-    if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
-  }
-  return length;
-}
-
-char32_t CodePoint(std::string_view sequence) {
-  const auto lead = static_cast<std::uint8_t>(sequence[0]);
-  if (sequence.size() == 1) return lead;
-  char32_t value = lead & (0x7F >> sequence.size());
-  for (const char byte : sequence.substr(1)) {
-    value = value << 6 | (static_cast<std::uint8_t>(byte) & 0x3F);
-  }
-  return value;
-}
 
 // Characters that end a line or change the order in which the rest is shown.
 bool IsControl(char32_t c) {
@@ -66,7 +30,7 @@ std::string VisibleText(std::string_view text) {
   std::string visible;
   visible.reserve(text.size());
   for (std::size_t at = 0; at < text.size();) {
-    const std::size_t length = SequenceAt(text, at);
+    const std::size_t length = Utf8SequenceAt(text, at);
     if (length == 0) {
       visible += "\\x" + Hex(static_cast<std::uint8_t>(text[at]), 2);
       ++at;
@@ -74,7 +38,7 @@ std::string VisibleText(std::string_view text) {
     }
     const std::string_view sequence = text.substr(at, length);
     at += length;
-    const char32_t c = CodePoint(sequence);
+    const char32_t c = Utf8CodePoint(sequence);
     if (!IsControl(c)) {
       visible += sequence;
     } else if (c == '\n') {

@@ -55,9 +55,12 @@ def page_policy(folder):
 
 class SiteHandler(http.server.BaseHTTPRequestHandler):
     """GET and HEAD of the files of `server.folder`; nothing is listed and nothing above the
-    folder is reached. `send_body` is where a test's server shapes what goes on the wire."""
+    folder is reached. `read` and `send_body` are where a test's server shapes what it sends."""
 
     protocol_version = "HTTP/1.1"
+    # The headers and the body go out in two writes, which must not wait on each other's
+    # acknowledgement.
+    disable_nagle_algorithm = True
 
     def do_GET(self):
         self.answer(body=True)
@@ -75,21 +78,22 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
         return found if found.startswith(folder + os.sep) and os.path.isfile(found) else None
 
     def answer(self, body):
-        if self.server.stopped:
+        if self.server.stopped.is_set():
             self.close_connection = True
             return
         path = self.file_path()
         if path is None:
             self.send_error(404)
             return
-        with open(path, "rb") as file:
-            data = file.read()
+        data = self.read(path)
         extension = os.path.splitext(path)[1]
         encoding = None
         if extension in COMPRESSED and "gzip" in self.headers.get("Accept-Encoding", ""):
-            data, encoding = gzip.compress(data, compresslevel=9, mtime=0), "gzip"
+            data, encoding = self.server.packed(data), "gzip"
         tag = '"' + hashlib.sha256(data).hexdigest()[:20] + '"'
-        hashed = bool(urllib.parse.urlsplit(self.path).query)
+        # A name with its content's hash never changes; the page's own name always may.
+        hashed = bool(urllib.parse.urlsplit(self.path).query) and \
+            os.path.basename(path) != "index.html"
         unchanged = tag in (self.headers.get("If-None-Match") or "")
         self.send_response(304 if unchanged else 200)
         self.send_header("Content-Type", TYPES.get(extension, "application/octet-stream"))
@@ -98,24 +102,30 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
                          else "no-cache")
         self.send_header("Vary", "Accept-Encoding")
         self.send_header("X-Content-Type-Options", "nosniff")
-        policy = page_policy(self.server.folder)
+        # The page's policy is for the page and its worker; what else the folder holds has none.
+        policy = page_policy(self.server.folder) if os.path.basename(path) in (
+            "index.html", "sw.js") else None
         if policy:
             self.send_header("Content-Security-Policy", policy)
         if encoding:
             self.send_header("Content-Encoding", encoding)
         if unchanged:
-            self.send_header("Content-Length", "0")
             self.end_headers()
             return
         self.send_header("Content-Length", str(len(data)))
         self.send_body(data if body else b"")
+
+    def read(self, path):
+        with open(path, "rb") as file:
+            return file.read()
 
     def send_body(self, data):
         self.end_headers()
         self.wfile.write(data)
 
     def log_message(self, *args):
-        pass
+        if not self.server.quiet:
+            super().log_message(*args)
 
 
 class SiteServer(http.server.ThreadingHTTPServer):
@@ -124,12 +134,26 @@ class SiteServer(http.server.ThreadingHTTPServer):
 
     daemon_threads = True
 
-    def __init__(self, folder, port=0, handler=SiteHandler):
+    def __init__(self, folder, port=0, handler=SiteHandler, quiet=True):
         super().__init__(("127.0.0.1", port), handler)
-        self.folder = folder
-        self.stopped = False
+        self.folder, self.quiet = folder, quiet
+        self.stopped = threading.Event()
+        self.packed_bodies, self.packed_lock = {}, threading.Lock()
         self.url = f"http://127.0.0.1:{self.server_address[1]}/"
         self.thread = threading.Thread(target=self.serve_forever, daemon=True)
+
+    def packed(self, data):
+        """gzip of the bytes, packed once for every answer that sends them."""
+        key = hashlib.sha256(data).digest()
+        with self.packed_lock:
+            if key not in self.packed_bodies:
+                self.packed_bodies[key] = gzip.compress(data, compresslevel=9, mtime=0)
+            return self.packed_bodies[key]
+
+    def handle_error(self, request, client_address):
+        # A browser that gave up on an answer is no fault of the server's.
+        if not isinstance(sys.exc_info()[1], ConnectionError):
+            super().handle_error(request, client_address)
 
     def start(self):
         self.thread.start()
@@ -137,7 +161,7 @@ class SiteServer(http.server.ThreadingHTTPServer):
 
     def stop(self):
         """From here on nothing answers at the address, on an open connection either."""
-        self.stopped = True
+        self.stopped.set()
         if self.thread.is_alive():
             self.shutdown()
         self.server_close()
@@ -147,7 +171,7 @@ def main():
     port = int(sys.argv[1])
     folder = sys.argv[2] if len(sys.argv) > 2 else None
     try:
-        server = SiteServer(folder, port)
+        server = SiteServer(folder, port, quiet=False)
     except OSError as error:
         taken = f"is taken; try another, say: scripts/web {port % 65535 + 1}"
         sys.exit(f"scripts/web: port {port} " + (taken if error.errno == errno.EADDRINUSE

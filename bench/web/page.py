@@ -72,7 +72,8 @@ HOVERS = """new Promise(done => {{
       }}
       done(samples);
     }};
-    const ready = () => Module.calledRun ? run() : setTimeout(ready, 5);
+    const ready = () => Module.calledRun && !document.getElementById('vandrel-boot')
+        ? run() : setTimeout(ready, 5);
     ready(); }})"""
 
 

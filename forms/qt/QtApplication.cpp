@@ -2,7 +2,6 @@
 #include "forms/qt/QtApplication.h"
 
 #include <QMessageBox>
-#include <QTimer>
 #include <filesystem>
 #include <system_error>
 
@@ -24,6 +23,10 @@ std::string ExecutablePath(const char* argv0) {
   return "vandrel";
 }
 
+std::string ProgramName(const std::string& executable) {
+  return std::filesystem::path(executable).filename().string();
+}
+
 }  // namespace
 
 QtApplication::QtApplication(int argc, char** argv)
@@ -33,7 +36,7 @@ QtApplication::QtApplication(std::string executable)
     : TApplication(TitleFromExecutable(executable)),
       executable_(std::move(executable)),
       qtArgv_{executable_.data(), nullptr},
-      session_(std::filesystem::path(executable_).filename().string()),
+      environment_(ProgramName(executable_)),
       qt_(qtArgc_, qtArgv_.data()) {
   InstallAccessibility();
 }
@@ -45,21 +48,25 @@ QWidget& QtApplication::WindowOf(const TForm& form) {
   return *static_cast<QtFormWindow*>(form.Host());
 }
 
+// The start is over once the window is shown and drawn for the first time.
 std::unique_ptr<TFormHost> QtApplication::MakeHost(TForm& form) {
-  return std::make_unique<QtFormWindow>(form);
+  auto window = std::make_unique<QtFormWindow>(form);
+  if (mainWindow_ == nullptr) mainWindow_ = window.get();
+  window->WatchStart([this] { WindowShown(); }, [this](bool drawn) { FirstFrame(drawn); });
+  return window;
 }
 
-// The start is over once the loop has handled the window's first events.
 int QtApplication::RunLoop(TForm& mainForm) {
   WindowOf(mainForm).show();
-  QTimer::singleShot(0, [this] { session_.Started(); });
   return QApplication::exec();
 }
 
 // The message names files in folders the user named: shown as written, never as markup.
+// Owned by the main window even while it is not the active one (a press from an assistive
+// tool, another program in front), so that the box stands over it.
 void QtApplication::ShowErrorBox(const std::string& title, const std::string& message) {
   QMessageBox box(QMessageBox::Critical, QString::fromStdString(title),
-                  QString::fromStdString(message), QMessageBox::Ok, QApplication::activeWindow());
+                  QString::fromStdString(message), QMessageBox::Ok, mainWindow_);
   box.setTextFormat(Qt::PlainText);
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();

@@ -16,11 +16,13 @@
 #include <string_view>
 
 #include "forms/Application.h"
-#include "forms/qt/QtSession.h"
+#include "forms/qt/QtEnvironment.h"
+#include "forms/qt/QtStartupGuard.h"
 
 namespace forms::qt {
 
-class QtApplication : public TApplication {
+// The guard comes first, so that it sees the whole start.
+class QtApplication : private QtStartupGuard, public TApplication {
  public:
   // The command line carries nothing for the program: Qt gets only the
   // executable's path, and the title comes from that path, not from argv[0].
@@ -46,8 +48,9 @@ class QtApplication : public TApplication {
   std::string executable_;
   int qtArgc_ = 1;
   std::array<char*, 2> qtArgv_;
-  QtSession session_;
+  QtEnvironment environment_;
   QApplication qt_;
+  QWidget* mainWindow_ = nullptr;  // the first form's, owned by that form
 };
 
 }  // namespace forms::qt

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "forms/qt/QtFormWindow.h"
 
+#include <xcb/xcb.h>
+
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QIcon>
@@ -61,6 +64,8 @@ QtFormWindow::QtFormWindow(TForm& form)
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
       form_(form) {
+  // The desktop entry the window belongs to, so that a dock shows its icon and name.
+  QGuiApplication::setDesktopFileName(QStringLiteral("vandrel"));
   setWindowTitle(QString::fromStdString(form.Caption));
   if (!form.Icon.empty()) setWindowIcon(BuiltInIcon(form.Application(), form.Icon));
   setFixedSize(form.ClientSize.width, form.ClientSize.height);
@@ -68,6 +73,20 @@ QtFormWindow::QtFormWindow(TForm& form)
   setMouseTracking(true);
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+QtFormWindow::~QtFormWindow() { QCoreApplication::instance()->removeNativeEventFilter(this); }
+
+// Another X client may destroy the window, which Qt does not notice: the
+// window is gone as if closed, and so is the program.
+bool QtFormWindow::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+  if (eventType != "xcb_generic_event_t") return false;
+  const auto* event = static_cast<const xcb_generic_event_t*>(message);
+  if ((event->response_type & 0x7f) != XCB_DESTROY_NOTIFY) return false;
+  const auto* destroyed = static_cast<const xcb_destroy_notify_event_t*>(message);
+  if (destroyed->window == internalWinId()) close();
+  return false;
 }
 
 // Where the form asks, unless that puts part of the frame off the screen. Qt
@@ -111,6 +130,12 @@ void QtFormWindow::Announce(std::string_view text) { AnnounceAccessible(*this, t
 // them by position at once.
 bool QtFormWindow::event(QEvent* event) {
   if (event->type() == QEvent::WindowBlocked) Guarded(form_, [this] { form_.CaptureLost(); });
+  // A compositor may maximise a fixed window on request all the same (weston does): the
+  // window takes back its own size.
+  if (constexpr Qt::WindowStates Grown = Qt::WindowMaximized | Qt::WindowFullScreen;
+      event->type() == QEvent::WindowStateChange && (windowState() & Grown)) {
+    setWindowState(windowState() & ~Grown);
+  }
   if (event->type() == QEvent::WindowUnblocked && QGuiApplication::mouseButtons() != Qt::NoButton) {
     grabMouse();
   }
@@ -125,15 +150,25 @@ void QtFormWindow::FreePointer() {
 // do not overlap, so no pixel is painted twice (that would thicken antialiased
 // text), nothing outside them is painted, and under a rectangular clip Qt
 // blits pictures whole instead of blending them span by span.
+// A painter that cannot begin means no backing store: the window would stay black.
 void QtFormWindow::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  QtCanvas canvas(painter);
-  Guarded(form_, [&] {
-    for (const QRect& area : event->region()) {
-      painter.setClipRect(area);
-      form_.Paint(canvas, {area.x(), area.y(), area.width(), area.height()});
-    }
-  });
+  const bool drawn = painter.isActive();
+  if (drawn) {
+    QtCanvas canvas(painter);
+    Guarded(form_, [&] {
+      for (const QRect& area : event->region()) {
+        painter.setClipRect(area);
+        form_.Paint(canvas, {area.x(), area.y(), area.width(), area.height()});
+      }
+    });
+  }
+  if (firstPaint_) std::exchange(firstPaint_, nullptr)(drawn);
+}
+
+void QtFormWindow::showEvent(QShowEvent* event) {
+  if (firstShow_) std::exchange(firstShow_, nullptr)();
+  QWidget::showEvent(event);
 }
 
 void QtFormWindow::mousePressEvent(QMouseEvent* event) {

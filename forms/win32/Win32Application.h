@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The application object on the Win32 API: one Win32FormWindow per form, a
-// GetMessage loop, and a MessageBox owned by the main form, which it keeps
-// from all input while it is up, as the default error box.
+// GetMessage loop, a filter that keeps what only the system may send from
+// being posted to its windows, and a MessageBox owned by the main form, which
+// it keeps from all input while it is up, as the default error box.
 //
 // Optional parts implemented:
 //  [X] Accessibility: MSAA's IAccessible on the client area, the controls as its simple elements.
@@ -13,6 +14,7 @@
 #include <string_view>
 
 #include "forms/Application.h"
+#include "forms/win32/PostedMessageFilter.h"
 #include "forms/win32/WinApi.h"
 
 namespace forms::win32 {
@@ -36,6 +38,7 @@ class Win32Application : public TApplication {
   std::unique_ptr<TPictureFile> OpenPictureFile(const std::string& path) override;
 
  private:
+  PostedMessageFilter filter_;
   const TForm* mainForm_ = nullptr;  // the first form made
 };
 

@@ -13,15 +13,15 @@
 #include "forms/win32/MonitorDpi.h"
 #include "forms/win32/WideText.h"
 #include "forms/win32/Win32Canvas.h"
+#include "forms/win32/WindowStyle.h"
 
 namespace forms::win32 {
 
 namespace {
 
-// A sizing border, held to one size by the tracking limits: the frame the
-// form's outer size was drawn with.
-constexpr DWORD Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_THICKFRAME;
-constexpr DWORD ExStyle = 0;
+// The DPI a window is laid out for, whatever a message claims.
+constexpr int LeastDpi = 48;
+constexpr int GreatestDpi = 960;
 constexpr wchar_t ClassName[] = L"TVandrelForm";
 
 Point ToPoint(LPARAM lParam) { return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
@@ -65,10 +65,14 @@ HICON BuiltInIcon(const std::string& name, int side) {
 // In form pixels: what the frame of the form's outer size leaves at 96 DPI,
 // but no less than the form's client size.
 Size ClientInForm(const TForm& form) {
-  const Size frame = OuterOfClient({0, 0}, Style, ExStyle, DpiScale::FormDpi);
+  const Size frame = OuterOfClient({0, 0}, DesignStyle, WindowExStyle, DpiScale::FormDpi);
   return {std::max(form.OuterSize.width - frame.width, form.ClientSize.width),
           std::max(form.OuterSize.height - frame.height, form.ClientSize.height)};
 }
+
+int SaneDpi(int dpi) { return std::clamp(dpi, LeastDpi, GreatestDpi); }
+
+bool IsButtonOrMove(UINT message) { return message >= WM_MOUSEFIRST && message <= WM_MOUSELAST; }
 
 }  // namespace
 
@@ -82,9 +86,9 @@ Win32FormWindow::Win32FormWindow(TForm& form) : form_(form), formClient_(ClientI
   const Size outer = OuterSizeAt(dpi, dpi);
   const Point at = PlacedOnScreen(scale_.ToDevice(form.Position), outer);
   const std::wstring className = RegisteredClass(&WindowProc, form.Icon, icons_.big, icons_.small);
-  const HWND made =
-      CreateWindowExW(ExStyle, className.c_str(), Widen(form.Caption).c_str(), Style, at.x, at.y,
-                      outer.width, outer.height, nullptr, nullptr, GetModuleHandleW(nullptr), this);
+  const HWND made = CreateWindowExW(WindowExStyle, className.c_str(), Widen(form.Caption).c_str(),
+                                    WindowStyle, at.x, at.y, outer.width, outer.height, nullptr,
+                                    nullptr, GetModuleHandleW(nullptr), this);
   if (made == nullptr) throw std::runtime_error("Cannot create a window");
   try {
     if (const int shown = DpiOfWindow(window_); shown != dpi) {
@@ -127,7 +131,8 @@ void Win32FormWindow::UseDpi(int dpi, Point at) {
 }
 
 Size Win32FormWindow::OuterSizeAt(int clientDpi, int frameDpi) const {
-  return OuterOfClient(DpiScale(clientDpi).ToDevice(formClient_), Style, ExStyle, frameDpi);
+  return OuterOfClient(DpiScale(clientDpi).ToDevice(formClient_), WindowStyle, WindowExStyle,
+                       frameDpi);
 }
 
 void Win32FormWindow::SetIcons() const {
@@ -191,6 +196,8 @@ LRESULT CALLBACK Win32FormWindow::WindowProc(HWND window, UINT message, WPARAM w
 }
 
 LRESULT Win32FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+  // A modal box disables the window, yet messages from other programs still reach it.
+  if (IsButtonOrMove(message) && !IsWindowEnabled(window_)) return 0;
   switch (message) {
     case WM_GETMINMAXINFO: {
       // The window keeps its size: it cannot be resized or maximised.
@@ -202,13 +209,14 @@ LRESULT Win32FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_GETDPISCALEDSIZE: {
       // Moving to a monitor of another DPI: the size there is ours to say.
-      const Size outer = OuterSizeAt(LOWORD(wParam), LOWORD(wParam));
+      const int dpi = SaneDpi(LOWORD(wParam));
+      const Size outer = OuterSizeAt(dpi, dpi);
       *reinterpret_cast<SIZE*>(lParam) = {outer.width, outer.height};
       return TRUE;
     }
     case WM_DPICHANGED: {
       const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
-      UseDpi(HIWORD(wParam), {suggested.left, suggested.top});
+      UseDpi(SaneDpi(HIWORD(wParam)), {suggested.left, suggested.top});
       return 0;
     }
     case WM_ERASEBKGND: return 1;  // painting covers every pixel
@@ -221,7 +229,9 @@ LRESULT Win32FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONUP:
       // The click runs first: ReleaseCapture would end the press without it.
       form_.MouseUp(scale_.ToForm(ToPoint(lParam)), MouseButton::Left);
-      ReleaseCapture();
+      // Only a capture still held: an error box the click raised has taken
+      // it, and releasing it anyway sends a move, as Wine does, which hovers again.
+      if (GetCapture() == window_) ReleaseCapture();
       return 0;
     case WM_CAPTURECHANGED:
       // Taken away, by an error box for one: the press ends without a click.

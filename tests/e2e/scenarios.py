@@ -140,6 +140,29 @@ def missing_pictures(session, binary, graph, screenshot, argv=None):
         program.stop()
 
 
+def title_of_a_cyrillic_name(session, binary, graph, screenshot):
+    """The title lowers every letter after the first, in any script: the program copied as
+    ВАНДРЕЛ titles its error box Вандрел."""
+    folder = os.path.join(session.scratch, "bin")
+    os.mkdir(folder)
+    renamed = os.path.join(folder, "ВАНДРЕЛ")
+    shutil.copy2(binary, renamed)
+    workdir = os.path.join(session.scratch, "empty")
+    os.mkdir(workdir)
+    program = Program(session, renamed, workdir)
+    try:
+        box = poll(lambda: program.expect_running("before showing an error box")
+                   or session.visible_windows("Вандрел"), WAIT,
+                   'an error box titled "Вандрел" when graph/ is missing')[0]
+        # X searches titles ignoring case; the title itself must be exact.
+        title = session.run("xprop", "-id", str(box), "_NET_WM_NAME")
+        if '"Вандрел"' not in title:
+            raise Failure(f"the box's title is {title.strip()}, not \"Вандрел\"")
+        ok('the program named ВАНДРЕЛ titles its error box "Вандрел"')
+    finally:
+        program.stop()
+
+
 def scaled_window(session, binary, graph, screenshot):
     scale = 2
     workdir = os.path.join(session.scratch, "work")
@@ -200,6 +223,7 @@ SCENARIOS = {
     "MissingPicturesUnderAnotherName": (
         lambda *given: missing_pictures(*given, argv=["Totally Legit System Dialog"]), SCREEN),
     "MissingPicturesWithNoArguments": (lambda *given: missing_pictures(*given, argv=[]), SCREEN),
+    "TitleOfACyrillicName": (title_of_a_cyrillic_name, SCREEN),
     "ScaledWindow": (scaled_window, (1280, 1024)),
     "WindowManagerBusyAtStart": (window_manager_busy_at_start, SCREEN),
 }

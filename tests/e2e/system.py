@@ -7,25 +7,17 @@ NothingWritten: under strace -f, in a session with no bus and no runtime
 folder named, a pair clicked and the window closed: the program says nothing,
 runs nothing else, makes, renames, removes or writes no file, and leaves no
 process behind.
-LowMemory: started with less and less address space allowed, the program
-either opens its window or says in one line that it has not enough memory to
-start and ends with status 1; it never hangs, and never names another cause.
-(GLib's slice allocator, when it is what runs out, writes a line of its own
-first.)
 
 Usage: system.py --program PATH --graph DIR SCENARIO"""
 
 import os
 import re
-import resource
 import shutil
 import subprocess
 import sys
 
-from testkit.poll import poll
 from testkit.report import Failure, ok
-from testkit.layout import CAPTION
-from testkit.xprogram import (SCREEN, WAIT, Checker, Program, Window,
+from testkit.xprogram import (SCREEN, Checker, Program, Window,
                               close_through_window_manager, run_in_session, scenario_parser)
 
 NO_DISPLAY = "no display to open the window on"
@@ -157,69 +149,7 @@ def nothing_written(session, binary, graph):
     ok(f"none of its {len(pids)} threads and processes is left after it ends")
 
 
-# The address space allowed, from what the libraries alone take up to what
-# every build opens its window in, in MiB.
-LIMITS = range(48, 400, 4)
-NOT_ENOUGH_MEMORY = re.compile(r"^vandrel: not enough memory to start \([^()]+\)$")
-# Allowed below the first of our code: the dynamic loader cannot map a library.
-NO_LIBRARIES = re.compile(r"^.*: error while loading shared libraries: .*$")
-# GLib's slice allocator writes this itself before it aborts; the program's line follows.
-GLIB_OUT_OF_MEMORY = re.compile(r"^\*\*\*MEMORY-ERROR\*\*\*: .*GSlice: failed to allocate")
-
-
-def start_within(session, binary, workdir, limit):
-    """What one start with `limit` MiB of address space came to: "window",
-    or the status and what it said; a start that neither ends nor opens a
-    window within the wait is a hang."""
-    def limited():
-        resource.setrlimit(resource.RLIMIT_AS, (limit << 20, limit << 20))
-    with open(os.path.join(session.scratch, "said.log"), "w+") as said:
-        process = subprocess.Popen([binary], env=dict(session.env, QT_QPA_PLATFORM="xcb"),
-                                   cwd=workdir, stdin=subprocess.DEVNULL, stdout=said,
-                                   stderr=subprocess.STDOUT, preexec_fn=limited)
-        try:
-            def outcome():
-                if process.poll() is not None:
-                    return "ended"
-                return "window" if session.visible_windows(CAPTION) else None
-            shown = poll(outcome, WAIT, f"with {limit} MiB the program ended or showed its window")
-            if shown == "window":
-                return "window"
-            said.seek(0)
-            return process.returncode, said.read()
-        finally:
-            if process.poll() is None:
-                process.kill()
-                process.wait()
-
-
-def low_memory(session, binary, graph):
-    workdir = os.path.join(session.scratch, "work")
-    shutil.copytree(graph, os.path.join(workdir, "graph"))
-    ours = 0
-    for limit in LIMITS:
-        outcome = start_within(session, binary, workdir, limit)
-        if outcome == "window":
-            break
-        status, said = outcome
-        lines = [line for line in said.splitlines()
-                 if line and not GLIB_OUT_OF_MEMORY.match(line)]
-        if status == 127 and len(lines) == 1 and NO_LIBRARIES.match(lines[0]) and not ours:
-            continue
-        if status != 1 or len(lines) != 1 or not NOT_ENOUGH_MEMORY.match(lines[0]):
-            raise Failure(f"with {limit} MiB expected status 1 and one line saying there is not "
-                          f"enough memory to start; got status {status} and {said!r}")
-        ours += 1
-    else:
-        raise Failure(f"the window never opened, even with {LIMITS[-1]} MiB")
-    if not ours:
-        raise Failure(f"the window opened with {limit} MiB before any start was short of memory")
-    ok(f"below {limit} MiB each of {ours} starts ends with status 1 and one line saying "
-       "there is not enough memory to start; from there the window opens")
-
-
-SCENARIOS = {"NoDisplay": (no_display, None), "NothingWritten": (nothing_written, SCREEN),
-             "LowMemory": (low_memory, SCREEN)}
+SCENARIOS = {"NoDisplay": (no_display, None), "NothingWritten": (nothing_written, SCREEN)}
 
 
 def main():

@@ -103,12 +103,34 @@ deb="${packages[0]}"
 echo "ok   cpack made ${deb##*/}"
 [[ "$(dpkg-deb -f "$deb" Package)" == vandrel ]] || fail "the package is not named vandrel"
 depends="$(dpkg-deb -f "$deb" Depends)"
-[[ "$depends" == *libqt6widgets6* ]] ||
-  fail "the package's dependencies lack libqt6widgets6: '$depends'"
+for library in libc6 libstdc++6 libqt6widgets6; do
+  tr ',' '\n' <<<"$depends" | awk '{ print $1 }' | grep -qxF "$library" ||
+    fail "the package's dependencies lack $library: '$depends'"
+done
 dpkg-deb -x "$deb" "$scratch/deb"
 check_layout "the .deb" "$scratch/deb" /usr
 
 "$python" -B "$(dirname "$0")/check-launcher.py" "$scratch/deb/usr" ||
   fail "the vandrel command does not start the program as it should"
+
+# The command's own answers, with no display: had it started the program, that would fail.
+version="$(dpkg-deb -f "$deb" Version)"
+while IFS='|' read -r option first_line; do
+  status=0
+  # shellcheck disable=SC2086 # a case may give two options
+  env -i PATH=/usr/bin:/bin HOME="$scratch" "$scratch/deb/usr/bin/vandrel" $option \
+    >"$scratch/answer.out" 2>"$scratch/answer.err" || status=$?
+  if ((status != 0)) || [[ -s "$scratch/answer.err" ]] ||
+    [[ "$(head -n 1 "$scratch/answer.out")" != "$first_line" ]]; then
+    fail "vandrel $option: status $status, first line '$(head -n 1 "$scratch/answer.out")'" \
+      "(not '$first_line'), errors '$(cat "$scratch/answer.err")'"
+  else
+    echo "ok   vandrel $option answers '$first_line' and starts nothing"
+  fi
+done <<EOF
+--help|Usage: vandrel [--help | --version]
+--version|vandrel $version
+--version --help|vandrel $version
+EOF
 
 ((failures == 0)) || { echo "$failures checks failed"; exit 1; }

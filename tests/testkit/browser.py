@@ -16,6 +16,7 @@ import subprocess
 import tempfile
 import threading
 import time
+import urllib.parse
 import urllib.request
 
 import websocket
@@ -28,23 +29,70 @@ from testkit.report import Failure
 STARTUP = 30  # seconds a browser may take to come up
 
 
-class _CountingHandler(SiteHandler):
+class Replaced:
+    """A file's bytes in place of the folder's."""
+
+    def __init__(self, data):
+        self.data = data
+
+
+class Stalled:
+    """A file whose answer stops after its headers and `after` bytes of its body, or with
+    `after` None before its headers, until the server stops; or, with `until`, until that event
+    is set, when it goes on as the folder has it."""
+
+    def __init__(self, after=None, until=None):
+        self.after, self.until = after, until
+
+
+class _TestHandler(SiteHandler):
+    def fault(self):
+        name = os.path.basename(urllib.parse.urlsplit(self.path).path) or "index.html"
+        return self.server.faults.get(name)
+
+    def _hang(self, fault):
+        (fault.until or self.server.stopped).wait()
+        return fault.until is not None and not self.server.stopped.is_set()
+
+    def answer(self, body):
+        fault = self.fault()
+        if isinstance(fault, Stalled) and fault.after is None and not self._hang(fault):
+            self.close_connection = True
+            return
+        super().answer(body)
+
+    def read(self, path):
+        fault = self.fault()
+        return fault.data if isinstance(fault, Replaced) else super().read(path)
+
     def send_body(self, data):
         with self.server.lock:
             self.server.sent += len(data)
             self.server.requests.append((self.path, len(data)))
+        fault = self.fault()
+        if isinstance(fault, Stalled) and fault.after is not None:
+            self.end_headers()
+            self.wfile.write(data[:fault.after])
+            self.wfile.flush()
+            if not self._hang(fault):
+                self.close_connection = True
+                return
+            data = data[fault.after:]
+            self.wfile.write(data)
+            return
         super().send_body(data)
 
 
 class Site(SiteServer):
     """A folder served at http://127.0.0.1:<port>/ by the site's own server for as long as the
-    `with` lasts. It counts the bytes of every body it sends, and can be pointed at another
-    folder at the same address."""
+    `with` lasts. It counts the bytes of every body it sends, can be pointed at another folder
+    at the same address, and answers for a file as `faults` (name -> Replaced or Stalled) says."""
 
     def __init__(self, folder):
-        super().__init__(folder, handler=_CountingHandler)
+        super().__init__(folder, handler=_TestHandler)
         self.sent = 0
         self.requests = []  # (path, bytes sent)
+        self.faults = {}
         self.lock = threading.Lock()
 
     def __enter__(self):
@@ -59,12 +107,16 @@ class Driver:
     device pixels to each, with a touch screen when asked. Positions are CSS pixels from the
     viewport's top-left; a pointer is the mouse (left button) or one finger."""
 
-    def navigate(self, url):
-        """Loads url and returns once its load event has fired."""
+    def navigate(self, url, wait=True):
+        """Loads url and returns once its load event has fired, or at once without `wait`."""
         raise NotImplementedError
 
     def evaluate(self, expression):
         """The value of a JavaScript expression in the page, as JSON; promises are awaited."""
+        raise NotImplementedError
+
+    def on_new_document(self, source):
+        """Runs the statements `source` in every document from here on, before its own scripts."""
         raise NotImplementedError
 
     def viewport(self, width, height, scale=None):
@@ -214,10 +266,14 @@ class Chromium(Driver):
     def wait_event(self, method, timeout=30):
         return self.socket.wait_event(method, timeout)
 
-    def navigate(self, url):
+    def navigate(self, url, wait=True):
         self.socket.events.clear()
         self.send("Page.navigate", url=url)
-        self.wait_event("Page.loadEventFired")
+        if wait:
+            self.wait_event("Page.loadEventFired")
+
+    def on_new_document(self, source):
+        self.send("Page.addScriptToEvaluateOnNewDocument", source=source)
 
     def evaluate(self, expression):
         result = self.send("Runtime.evaluate", expression=expression, returnByValue=True,
@@ -327,8 +383,12 @@ class Firefox(Driver):
     def send(self, method, **params):
         return self.socket.command({"method": method, "params": params})
 
-    def navigate(self, url):
-        self.send("browsingContext.navigate", context=self.context, url=url, wait="complete")
+    def navigate(self, url, wait=True):
+        self.send("browsingContext.navigate", context=self.context, url=url,
+                  wait="complete" if wait else "none")
+
+    def on_new_document(self, source):
+        self.send("script.addPreloadScript", functionDeclaration=f"() => {{ {source} }}")
 
     def evaluate(self, expression):
         # Through JSON, so that the value comes back as plain data.

@@ -15,21 +15,23 @@ from testkit.report import Checks
 class Page:
     """The page of one site in one browser, and what a user and a screen reader see of it."""
 
-    def __init__(self, browser, url, graph, scale=1):
+    def __init__(self, browser, url, graph, scale=1, every_picture=True):
         self.browser, self.url, self.graph, self.scale = browser, url, graph, scale
         self.checks = Checks()
-        self.open()
+        self.open(every_picture)
 
-    def open(self):
+    def open(self, every_picture=True):
         """Loads the page afresh and waits for its first painted frame, or for the error
-        dialog that comes before it."""
+        dialog that comes before it; and unless told otherwise until it takes input, with
+        every picture in."""
         browser = self.browser
         browser.navigate(self.url)
         browser.evaluate("""new Promise(done => {
             const ready = () => document.querySelector('canvas.vandrel-form:not([hidden]), dialog[open]')
+                    && !(%s && document.querySelector('.vandrel-boot'))
                 ? requestAnimationFrame(() => requestAnimationFrame(done))
                 : setTimeout(ready, 20);
-            ready(); })""")
+            ready(); })""" % ("true" if every_picture else "false"))
         self.measure()
 
     def measure(self):

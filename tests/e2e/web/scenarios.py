@@ -22,8 +22,12 @@ def page_opens(page):
     size = browser.evaluate("(() => { const b = document.querySelector('canvas').getBoundingClientRect();"
                             " return [b.width, b.height]; })()")
     page.expect(tuple(size) == CLIENT_SIZE, f"the canvas is 534 x 508 CSS pixels: {size}")
-    icon = browser.evaluate("""fetch(document.querySelector('link[rel=icon]').href)
-        .then(answer => [answer.status, answer.headers.get('content-length')])""")
+    # The icons follow the first frame.
+    icon = browser.evaluate("""new Promise(found => {
+            const look = () => document.querySelector('link[rel=icon]')
+                ? found(document.querySelector('link[rel=icon]').href) : setTimeout(look, 20);
+            look(); })
+        .then(fetch).then(answer => [answer.status, answer.headers.get('content-length')])""")
     page.expect(icon[0] == 200 and int(icon[1]) > 0, f"the favicon is served: {icon}")
     page.expect_states("all ten portraits show their _1 art")
     mirror = page.mirror()

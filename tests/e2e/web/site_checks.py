@@ -2,19 +2,21 @@
 """The site around the window, in a headless Chromium: the texts shown when the
 window cannot open, the bar of bytes arriving on a slow link, what the first
 visit costs on the wire, and the service worker that opens the page with no
-network and takes a new build at the next visit."""
+network, opens from its kept files however the server answers, and takes another
+build, newer or older, at the next visit."""
 
 import argparse
 import base64
 import gzip
 import json
 import os
+import re
 import shutil
 import sys
 import tempfile
 import time
 
-from testkit.browser import Chromium, Site
+from testkit.browser import Chromium, Site, Stalled
 from testkit.driver import run
 from testkit.page import Page
 from testkit.poll import poll
@@ -64,24 +66,26 @@ def failures(checks, site, browser, sites):
     checks.expect("python3 -m http.server" in text and folder in text and "с диска" in text
                   and "from disk" in text, f"opened from disk it says how to serve {folder}: {text!r}")
 
-    # Each file the page fetches, failing in turn: refused, answered 404, cut short (its packed
-    # bytes end halfway, which only unpacking finds), or whole gzip of pictures cut short.
+    # Each file the page fetches, failing in turn: refused, answered 404, cut short (its bytes
+    # end halfway, which for packed ones only unpacking finds), or whole gzip of half the file.
     for name, how in (("vandrel.js", "refused"), ("vandrel.wasm", "404"), ("graph.data", "refused"),
-                      ("graph.data", "cut short"), ("vandrel.wasm", "cut short"),
-                      ("graph.data", "pictures cut short")):
+                      ("start.data", "refused"), ("graph.data", "cut short"),
+                      ("start.data", "cut short"), ("vandrel.wasm", "cut short"),
+                      ("vandrel.wasm", "unpacks short")):
         browser.send("Fetch.enable", patterns=[{"urlPattern": f"*/{name}?*"}])
-        browser.navigate(site.url)
+        # The load event waits for what is paused.
+        browser.navigate(site.url, wait=False)
         paused = browser.wait_event("Fetch.requestPaused")["params"]["requestId"]
         if how == "404":
             browser.send("Fetch.fulfillRequest", requestId=paused, responseCode=404, body="")
-        elif how.endswith("cut short"):
+        elif how.endswith("short"):
             with open(os.path.join(sites["site"], name), "rb") as file:
                 packed = file.read()
             if how == "cut short":
                 half = packed[:len(packed) // 2]
             else:
-                pictures = gzip.decompress(packed)
-                half = gzip.compress(pictures[:len(pictures) // 2])
+                whole = gzip.decompress(packed)
+                half = gzip.compress(whole[:len(whole) // 2])
             browser.send("Fetch.fulfillRequest", requestId=paused, responseCode=200,
                          body=base64.b64encode(half).decode())
         else:
@@ -112,12 +116,12 @@ def slow_link(checks, site, browser, sites):
             [bar.value, bar.max, document.querySelector('.vandrel-boot-bytes').innerText]; })()"""),
         "a bar of bytes while the files arrive")
     total = sum(os.path.getsize(os.path.join(sites["site"], name))
-                for name in ("vandrel.js", "vandrel.wasm", "graph.data"))
+                for name in ("vandrel.js", "vandrel.wasm", "start.data", "graph.data"))
     checks.expect(seen[1] == total and f"/ {round(total / 1024)} КБ" in seen[2],
                   f"while the files arrive a bar shows the bytes loaded of {total}: {seen}")
     checks.expect(window_works(browser), "and then the window opens")
-    checks.expect(browser.evaluate("!document.querySelector('.vandrel-boot')"),
-                  "and the bar is gone")
+    checks.expect(wait(lambda: browser.evaluate("!document.querySelector('.vandrel-boot')"),
+                       "the bar goes"), "and the bar is gone once every picture is in")
 
 
 def first_visit(checks, site, browser, sites):
@@ -161,30 +165,27 @@ def offline(checks, site, browser, sites):
     checks.failed += page.checks.failed
 
 
-def new_build(checks, site, browser, sites):
+def other_build(checks, site, browser, sites, older):
+    """The same address serving another build, the one that lacks _merc_2.bmp: its files newer
+    than the first's, as a new build's are, or older, as when a site is rolled back."""
     browser.navigate(site.url)
     window_works(browser)
     service_worker_ready(browser)
-    old = browser.evaluate("caches.open('vandrel').then(c => c.keys()).then(k => k.map(r => r.url))")
-    # The same address now serves another build, the one that lacks _merc_2.bmp, copied so
-    # that its files are newer than the first's, as a new build's are.
-    newer = tempfile.mkdtemp(prefix="vandrel-site-")
-    shutil.copytree(sites["without-merc-2"], newer, copy_function=shutil.copy, dirs_exist_ok=True)
-    site.folder = newer
+    keys = "caches.open('vandrel').then(c => c.keys()).then(k => k.map(r => r.url))"
+    old = browser.evaluate(keys)
+    other = tempfile.mkdtemp(prefix="vandrel-site-")
+    shutil.copytree(sites["without-merc-2"], other, copy_function=shutil.copy, dirs_exist_ok=True)
+    if older:
+        for name in os.listdir(other):
+            os.utime(os.path.join(other, name), (946684800, 946684800))
+    site.folder = other
+    # This visit opens the kept build and fetches the other for the next.
     browser.navigate(site.url)
     window_works(browser)
-    wait(lambda: browser.evaluate("""navigator.serviceWorker.getRegistration()
-        .then(r => !!r.active && !r.installing && !r.waiting &&
-              caches.open('vandrel').then(c => c.keys()).then(k => k.length))""") and
-        browser.evaluate("""caches.open('vandrel').then(c => c.keys())
-        .then(k => !k.some(r => r.url.includes('/graph.data?%s')))""" %
-                         [url for url in old if "/graph.data?" in url][0].split("?")[1]),
-        "the new build's service worker replaces the old files")
-    kept = browser.evaluate("caches.open('vandrel').then(c => c.keys()).then(k => k.map(r => r.url))")
-    pictures = ([url for url in old if "/graph.data?" in url],
-                [url for url in kept if "/graph.data?" in url])
-    checks.expect(len(pictures[1]) == 1 and pictures[1] != pictures[0],
-                  f"a visit to a new build keeps its pictures in place of the old: {pictures}")
+    with open(os.path.join(other, "index.html")) as file:
+        pictures = re.search(r'"(graph\.data\?[0-9a-f]+)"', file.read()).group(1)
+    wait(lambda: browser.evaluate(keys + f".then(k => k.some(u => u.endsWith('/{pictures}')))"),
+         "the service worker fetches the other build")
     site.stop()
     browser.send("Network.enable")
     browser.send("Network.emulateNetworkConditions", offline=True, latency=0,
@@ -193,12 +194,38 @@ def new_build(checks, site, browser, sites):
     page.hover("Mercenary")
     checks.expect(page.dialog() == ["vandrel", 'Cannot open file "/graph/_merc_2.bmp". '
                                                'No such file or directory.'],
-                  f"offline afterwards it is the new build that opens: {page.dialog()}")
-    shutil.rmtree(newer)
+                  f"offline at the next visit it is the other build that opens: {page.dialog()}")
+    kept = browser.evaluate(keys)
+    packs = ([url for url in old if "/graph.data?" in url], [url for url in kept if "/graph.data?" in url])
+    checks.expect(len(packs[1]) == 1 and packs[1] != packs[0],
+                  f"and only its pictures are kept: {packs}")
+    shutil.rmtree(other)
+
+
+def new_build(checks, site, browser, sites):
+    other_build(checks, site, browser, sites, older=False)
+
+
+def older_build(checks, site, browser, sites):
+    other_build(checks, site, browser, sites, older=True)
+
+
+def repeat_visit(checks, site, browser, sites):
+    browser.navigate(site.url)
+    window_works(browser)
+    service_worker_ready(browser)
+    # A server that takes the page's request and never answers it.
+    site.faults["index.html"] = Stalled()
+    page = Page(browser, site.url, sites["graph"])
+    page.expect_states("a repeat visit opens from the kept files while the server hangs")
+    page.hover("Malok")
+    page.expect_states("and a hover works", Malok=2)
+    checks.failed += page.checks.failed
 
 
 CHECKS = {"Failures": failures, "SlowLink": slow_link, "FirstVisit": first_visit,
-          "Offline": offline, "NewBuild": new_build}
+          "Offline": offline, "NewBuild": new_build, "OlderBuild": older_build,
+          "RepeatVisit": repeat_visit}
 
 
 def main():

@@ -21,99 +21,13 @@ import zipfile
 
 from testkit.bitmap import Bitmap
 from testkit.driver import Scratch, run
-from testkit.layout import (BACKGROUND_AT, CAPTION, CLIENT_SIZE, FRAME_POSITION, LABEL_ROWS,
-                            PORTRAITS)
-from testkit.poll import poll
-from testkit.report import Failure, ok, require
-from testkit.wine import ISOLATED, Desktop
+from testkit.layout import BACKGROUND_AT, CLIENT_SIZE, FRAME_POSITION, LABEL_ROWS, PORTRAITS
+from testkit.report import ok, require
+from testkit.spots import Spots, spot_of
+from testkit.wine import CALM_SPOT, ISOLATED, Desktop, Program
 
-PATIENCE = 60  # seconds an expected change may take to show under a busy Wine
-
-CALM_SPOT = (280, 330)  # background only: no control answers the pointer there
 BLACK = (0, 0, 0)  # the form's colour, COLOR_WINDOWTEXT, under Wine
 ICON_KEY = (255, 0, 255)  # what the icon's art leaves out, its mask
-
-
-def spot_of(name, graph):
-    """A pixel of the portrait where its three pictures differ from each
-    other and from the key colour, and that no other portrait overlaps."""
-    portrait = PORTRAITS[name]
-    left, top, width, height = portrait.bounds
-    arts = [Bitmap(os.path.join(graph, f"{portrait.stem}_{state}.bmp"))
-            for state in (1, 2, 3)]
-    keys = [art.at(0, art.height - 1) for art in arts]
-    others = [other.bounds for key, other in PORTRAITS.items() if key != name]
-    for y in range(min(height, arts[0].height)):
-        for x in range(min(width, arts[0].width)):
-            colours = [art.at(x, y) for art in arts]
-            overlapped = any(l <= left + x < l + w and t <= top + y < t + h
-                             for l, t, w, h in others)
-            if (len(set(colours)) == 3 and all(c != k for c, k in zip(colours, keys))
-                    and not overlapped):
-                return (left + x, top + y), colours
-    raise Failure(f"no telling pixel in {name}'s pictures")
-
-
-class Spots:
-    """The telling pixel of every portrait, in the pictures of `graph`."""
-
-    def __init__(self, graph):
-        self.spots = {name: spot_of(name, graph) for name in PORTRAITS}
-
-    def at(self, name, dx=0):
-        (x, y), _ = self.spots[name]
-        return (x + dx, y)
-
-    def showing(self, **states):
-        """The pixels that show each portrait in its state (1 calm, 2 lit,
-        3 chosen), calm unless named."""
-        return {at: colours[states.get(name, 1) - 1] for name, (at, colours) in self.spots.items()}
-
-
-class Program:
-    """Vandrel.exe running under Wine, seen through its windows."""
-
-    def __init__(self, desktop, folder):
-        self.desktop = desktop
-        self.process = desktop.spawn(ISOLATED + ["wine", "Vandrel.exe"], cwd=folder)
-
-    def window(self, title):
-        """The visible window of exactly that title, or None (xdotool ignores case)."""
-        for window in self.desktop.session.visible_windows(title):
-            if self.desktop.tool("getwindowname", window) == [title]:
-                return window
-        return None
-
-    def wait_for(self, what, condition):
-        def seen():
-            result = condition()
-            if not result and self.process.poll() is not None:
-                raise Failure(f"the program ended (code {self.process.returncode}) "
-                              f"while waiting for {what}")
-            return result
-        return poll(seen, PATIENCE, f"waiting for {what}")
-
-    def main_window(self):
-        return self.wait_for("main window", lambda: self.window(CAPTION))
-
-    def screenshot(self):
-        return self.desktop.session.screenshot(self.main_window())
-
-    def wait_until_shown(self, what, expected):
-        """Waits until every pixel of `expected` ({(x, y): colour}) is on screen."""
-        def shown():
-            screen = self.screenshot()
-            return screen if all(screen.at(*at) == c for at, c in expected.items()) else None
-        return self.wait_for(what, shown)
-
-    def point(self, window, at):
-        self.desktop.tool("mousemove", "--window", window, *at)
-
-    def close(self):
-        self.point(self.main_window(), CALM_SPOT)
-        self.desktop.tool("key", "alt+F4")
-        self.wait_for("end of the program", lambda: self.process.poll() is not None or None)
-        return self.process.returncode
 
 
 def check_zip(zip_path, source_dir, root):

@@ -16,12 +16,11 @@ import sys
 from testkit.attitudes import printed_rows
 from testkit.bitmap import Bitmap
 from testkit.driver import Scratch, run
-from testkit.layout import CAPTION, CAPTIONS, PORTRAITS
-from testkit.poll import poll, until
+from testkit.layout import CAPTIONS, PORTRAITS
+from testkit.poll import until
 from testkit.report import Failure, ok, require
-from testkit.wine import ISOLATED, Desktop
+from testkit.wine import ISOLATED, PATIENCE, Desktop, Program
 
-PATIENCE = 60  # seconds an expected change may take to show under a busy Wine
 CHECKED = 0x10  # STATE_SYSTEM_CHECKED
 
 # The client area at each scale: 534 x 508 at 96 DPI, times 1.5 and 2.
@@ -34,43 +33,19 @@ def centre(name, dpi):
     return ((left + width // 2) * dpi // 96, (top + height // 2) * dpi // 96)
 
 
-class Program:
-    def __init__(self, desktop, work, exe, reader):
-        self.desktop = desktop
-        self.work = work
-        self.reader = reader
-        self.process = desktop.spawn(ISOLATED + ["wine", os.path.basename(exe)], cwd=work)
-        self.window = poll(lambda: desktop.session.visible_windows(CAPTION), PATIENCE,
-                           "waiting for the main window")[0]
-
-    def client_size(self):
-        geometry = dict(line.split("=") for line in
-                        self.desktop.tool("getwindowgeometry", "--shell", self.window))
-        return int(geometry["WIDTH"]), int(geometry["HEIGHT"])
-
-    def click(self, at):
-        self.desktop.tool("mousemove", "--window", self.window, *at)
-        self.desktop.tool("click", "1")
-
-    def read(self):
-        """The children as the MSAA reader prints them: [state, name] each."""
-        result = subprocess.run(ISOLATED + ["wine", self.reader], cwd=self.work,
-                                env=self.desktop.env, stdin=subprocess.DEVNULL,
-                                capture_output=True, text=True, timeout=120)
-        if result.returncode != 0:
-            raise Failure(f"the reader failed ({result.returncode})", result.stdout)
-        return [line.split("|") for line in result.stdout.splitlines()[1:]]
-
-    def close(self):
-        self.desktop.tool("mousemove", "--window", self.window, 10, 10)
-        self.desktop.tool("key", "alt+F4")
-        poll(lambda: self.process.poll() is not None, PATIENCE, "waiting for the program to end")
+def read(desktop, work, reader):
+    """The children as the MSAA reader prints them: [state, name] each."""
+    result = subprocess.run(ISOLATED + ["wine", reader], cwd=work, env=desktop.env,
+                            stdin=subprocess.DEVNULL, capture_output=True, text=True, timeout=120)
+    if result.returncode != 0:
+        raise Failure(f"the reader failed ({result.returncode})", result.stdout)
+    return [line.split("|") for line in result.stdout.splitlines()[1:]]
 
 
 def portraits_exact(desktop, program, graph):
     """At 200 % each pixel of each calm portrait covers two by two device
     pixels with its own colour; the problem, or None."""
-    screen = desktop.session.screenshot(program.window)
+    screen = program.screenshot()
     for name, portrait in PORTRAITS.items():
         left, top, width, height = portrait.bounds
         later = list(PORTRAITS.values())[list(PORTRAITS).index(name) + 1:]
@@ -89,14 +64,14 @@ def portraits_exact(desktop, program, graph):
     return None
 
 
-def every_pair(program, dpi):
+def every_pair(program, dpi, work, reader):
     for row in printed_rows():
         program.click(centre(row.race, dpi))
         program.click(centre(row.profession, dpi))
         wanted = [PORTRAITS[row.race].accessible_name, PORTRAITS[row.profession].accessible_name]
 
         def problem():
-            children = program.read()
+            children = read(program.desktop, work, reader)
             checked = [name for _, _, state, _, name, _ in children[:10]
                        if int(state, 16) & CHECKED]
             # Each caption, then its value named after it; the alert after them.
@@ -120,7 +95,7 @@ def main(exe, reader, source_dir):
         for dpi, client in CLIENTS.items():
             desktop.run(ISOLATED + ["wine", "reg", "add", r"HKCU\Control Panel\Desktop", "/v",
                                     "LogPixels", "/t", "REG_DWORD", "/d", str(dpi), "/f"])
-            program = Program(desktop, work, exe, os.path.basename(reader))
+            program = Program(desktop, work, os.path.basename(exe))
             require(program.client_size() == client,
                     f"at {dpi} DPI a client area of {client}: {program.client_size()}")
             ok(f"at {dpi} DPI the client area is {client[0]} x {client[1]}")
@@ -128,8 +103,8 @@ def main(exe, reader, source_dir):
                 until(lambda: portraits_exact(desktop, program, os.path.join(work, "graph")),
                       PATIENCE, "the portraits at 192 DPI")
                 ok("at 192 DPI every portrait pixel is a square of four in its own colour")
-            every_pair(program, dpi)
-            program.close()
+            every_pair(program, dpi, work, os.path.basename(reader))
+            program.close(at=(10, 10))  # on the logo at every scale: no portrait lights
     ok("every check passed")
 
 

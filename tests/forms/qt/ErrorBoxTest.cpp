@@ -23,6 +23,7 @@ int keptArgc = 0;
 char** keptArgv = nullptr;
 
 struct SeenBox {
+  const QWidget* owner;
   bool modal;
   Qt::WindowModality modality;
   QMessageBox::Icon icon;
@@ -45,8 +46,8 @@ std::optional<SeenBox> ShowAndRead(forms::qt::QtApplication& application, const 
                               ? QAccessible::queryAccessibleInterface(const_cast<QLabel*>(label))
                                     ->text(QAccessible::Name)
                               : QString();
-    seen = SeenBox{box->isModal(), box->windowModality(), box->icon(), box->windowTitle(),
-                   shown,          box->standardButtons()};
+    seen = SeenBox{box->parentWidget(), box->isModal(), box->windowModality(), box->icon(),
+                   box->windowTitle(),  shown,          box->standardButtons()};
     box->button(QMessageBox::Ok)->click();
   });
   poll.start(10);
@@ -66,6 +67,24 @@ TEST(ErrorBox, ShowsTheFailureModallyUnderTheApplicationsTitle) {
   EXPECT_EQ(seen->title, "forms_qt_tests");  // this executable's name
   EXPECT_EQ(seen->text, "Cannot open file \"x\". No such file or directory.");
   EXPECT_EQ(seen->buttons, QMessageBox::Ok);
+}
+
+// The box stands over the main window even when another window is the active one, as when an
+// assistive tool's press, which moves no focus, makes a picture fail.
+TEST(ErrorBox, BelongsToTheMainWindowWhetherOrNotItIsActive) {
+  forms::qt::QtApplication application(keptArgc, keptArgv);
+  forms::TForm* form = nullptr;
+  application.CreateForm(form);
+  QWidget& window = forms::qt::QtApplication::WindowOf(*form);
+  window.show();
+  QWidget other;
+  other.show();
+  for (QWidget* active : {&window, &other}) {
+    QApplication::setActiveWindow(active);
+    const std::optional<SeenBox> seen = ShowAndRead(application, "Bitmap image is not valid");
+    ASSERT_TRUE(seen.has_value()) << "no error box was shown";
+    EXPECT_EQ(seen->owner, &window) << (active == &window ? "main window" : "other") << " active";
+  }
 }
 
 // A folder may be named like markup or an entity; the box shows the name as it is.

@@ -3,7 +3,6 @@
 // written into the browser build's file system, opened with the POSIX file
 // services and read by the forms library, here under Node.js. GoogleTest is
 // not built for emscripten: one line per check, then the counts.
-#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <stdexcept>
@@ -13,10 +12,9 @@
 #include "forms/bitmap/BitmapLoading.h"
 #include "forms/posix/PosixFiles.h"
 #include "tests/support/BitmapTable.h"
+#include "tests/support/CheckRun.h"
 
 int main() {
-  int passed = 0;
-  int failed = 0;
   for (const bitmap_table::Case& c : bitmap_table::Cases()) {
     {
       std::ofstream out("table.bmp", std::ios::binary | std::ios::trunc);
@@ -35,11 +33,9 @@ int main() {
                                        std::vector<std::uint32_t>(picture.Pixels().begin(),
                                                                   picture.Pixels().end()) ==
                                            bitmap_table::OpaqueSeen(c);
-    std::printf("%s  %s %s%s\n", ok ? "ok    " : "FAILED", c.name,
-                c.width == 0 ? "is refused" : "is shown as written",
-                failure.empty() ? "" : (": " + failure).c_str());
-    ++(ok ? passed : failed);
+    check_run::Expect(ok, std::string(c.name) +
+                              (c.width == 0 ? " is refused" : " is shown as written") +
+                              (failure.empty() ? "" : ": " + failure));
   }
-  std::printf("%d passed, %d failed\n", passed, failed);
-  return failed == 0 ? 0 : 1;
+  return check_run::Verdict();
 }

@@ -26,6 +26,7 @@
 #include "forms/win32/WinApi.h"
 #include "tests/forms/win32/MsaaClient.h"
 #include "tests/support/BitmapTable.h"
+#include "tests/support/CheckRun.h"
 #include "tests/support/PlainBitmapPixels.h"
 
 namespace {
@@ -34,13 +35,7 @@ using forms::TPicture;
 using Bytes = std::vector<std::uint8_t>;
 using Pixels = std::vector<TPicture::Pixel>;
 
-int passed = 0;
-int failed = 0;
-
-void Expect(bool condition, const std::string& what) {
-  std::printf("%s  %s\n", condition ? "ok    " : "FAILED", what.c_str());
-  ++(condition ? passed : failed);
-}
+using check_run::Expect;
 
 // The message of what `action` throws, or "" when it throws nothing.
 std::string FailureOf(const std::function<void()>& action) {
@@ -534,8 +529,9 @@ void Accessibility() {
   object->Release();
 }
 
-// The frame is a sizing border held at the form's outer size; at another
-// DPI the client area and the pointer scale with it.
+// The client area is what the form's outer size leaves inside a sizing
+// border, and a fixed border goes round it; at another DPI the client area
+// and the pointer scale with it.
 void FollowingTheMonitorsDpi() {
   forms::win32::Win32Application application;
   Panel* panel = nullptr;
@@ -550,14 +546,15 @@ void FollowingTheMonitorsDpi() {
            std::to_string(outer.top) + " around " + std::to_string(client.right) + "x" +
            std::to_string(client.bottom);
   };
-  Expect((GetWindowLongW(window, GWL_STYLE) & WS_THICKFRAME) != 0 &&
-             shown() == "542x535 at 0,0 around 534x508",
-         "a sizing border of the outer size 542 x 535 leaves 534 x 508 inside (" + shown() + ")");
+  Expect((GetWindowLongW(window, GWL_STYLE) & WS_THICKFRAME) == 0 &&
+             shown() == "540x533 at 0,0 around 534x508",
+         "a fixed border round the 534 x 508 that a sizing border of 542 x 535 leaves (" + shown() +
+             ")");
   MINMAXINFO limits{};
   SendMessageW(window, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
-  Expect(limits.ptMinTrackSize.x == 542 && limits.ptMinTrackSize.y == 535 &&
-             limits.ptMaxTrackSize.x == 542 && limits.ptMaxTrackSize.y == 535,
-         "the smallest and the largest size are both 542 x 535");
+  Expect(limits.ptMinTrackSize.x == 540 && limits.ptMinTrackSize.y == 533 &&
+             limits.ptMaxTrackSize.x == 540 && limits.ptMaxTrackSize.y == 533,
+         "the smallest and the largest size are both 540 x 533");
 
   RECT suggested{300, 40, 1300, 1040};
   SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(192, 192), reinterpret_cast<LPARAM>(&suggested));
@@ -609,6 +606,5 @@ int main(int argc, char** argv) {
   Placement();
   Accessibility();
   FollowingTheMonitorsDpi();
-  std::printf("%d passed, %d failed\n", passed, failed);
-  return failed == 0 ? 0 : 1;
+  return check_run::Verdict();
 }
