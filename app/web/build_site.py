@@ -153,9 +153,17 @@ def recompressed_png(data):
                                struct.pack(">I", zlib.crc32(kind + body)) for kind, body in kept)
 
 
+def root_icon(png):
+    """A one-picture .ico around the smallest icon: what a browser asks for at /favicon.ico
+    when the page names no icon yet, small enough not to hold up the first frame."""
+    width, height = struct.unpack(">II", png[16:24])
+    return struct.pack("<HHHBBBBHHII", 0, 1, 1, width % 256, height % 256, 0, 0, 1, 32,
+                       len(png), 22) + png
+
+
 def style_hashes(page):
     """The CSP sources that allow the page's own style elements, and nothing else inline."""
-    if re.search(r"<script(?![^>]*\bsrc=)(?![^>]*type=\"application/json\")", page) or \
+    if re.search(r"<script(?![^>]*\bsrc=)(?![^>]*type=\"?application/json)", page) or \
             re.search(r"\s(style|on[a-z]+)=", page):
         raise SystemExit("build_site.py: index.html may hold no script, style attribute or "
                          "event handler within; give each a file of its own")
@@ -172,6 +180,7 @@ def main():
     parser.add_argument("--wasm", required=True)
     parser.add_argument("--icons", nargs="+", required=True)
     parser.add_argument("--pictures", nargs="*", default=[])
+    parser.add_argument("--table", required=True, help="the attitude table, as HTML")
     args = parser.parse_args()
 
     def source(name):
@@ -182,6 +191,7 @@ def main():
     for path in args.icons:
         data = open(path, "rb").read()
         site[os.path.basename(path)] = recompressed_png(data) if path.endswith(".png") else data
+    site["favicon.ico"] = root_icon(site.pop("vandrel-16.png"))
     with open(args.script, "rb") as file:
         site["vandrel.js"] = file.read()
     with open(args.wasm, "rb") as file:
@@ -210,6 +220,8 @@ def main():
     site["manifest.webmanifest"] = refer(source("manifest.webmanifest").decode()).encode()
     site["sw.js"] = without_comments(source("sw.js"))
     page = source("index.html").decode()
+    with open(args.table, encoding="utf-8") as table:
+        page = page.replace("@VANDREL_TABLE@", table.read())
     # Any other file of the page folder that the page refers to goes on the site beside it.
     for name in sorted(set(re.findall(r'(?:src|href)="([A-Za-z0-9_.-]+)"', page))):
         if name not in site and os.path.isfile(os.path.join(args.page_folder, name)):

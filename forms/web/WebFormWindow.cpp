@@ -138,6 +138,13 @@ void WebFormWindow::Press(int index) const {
   }
 }
 
+void WebFormWindow::Hover(int index) const {
+  if (index >= 0 && static_cast<std::size_t>(index) < accessible_.size()) {
+    const TControl& control = *accessible_[static_cast<std::size_t>(index)];
+    if (control.OnMouseMove) control.OnMouseMove();
+  }
+}
+
 void WebFormWindow::Describe(std::size_t index) {
   const TControl& control = *accessible_[index];
   const auto labelledBy = std::find(accessible_.begin(), accessible_.end(), control.LabelledBy());
@@ -190,5 +197,9 @@ EMSCRIPTEN_KEEPALIVE void WebFormRepaintAll() {
 
 EMSCRIPTEN_KEEPALIVE void WebFormPress(int index) {
   forms::web::HandleEvent([=](auto& window) { window.Press(index); });
+}
+
+EMSCRIPTEN_KEEPALIVE void WebFormHover(int index) {
+  forms::web::HandleEvent([=](auto& window) { window.Hover(index); });
 }
 }

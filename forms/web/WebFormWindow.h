@@ -33,6 +33,8 @@ class WebFormWindow final : public TFormHost {
   // Paints what changed since the last call, area by area.
   void Paint();
   void Press(int index) const;
+  // The keyboard's focus reaching a control: what the pointer's moving over it does.
+  void Hover(int index) const;
 
  private:
   void Describe(std::size_t index);

@@ -2,9 +2,9 @@
 // The browser's half of the web front end, linked into the program's script:
 // the canvas a form is painted on, the pointer events it hands to the form,
 // the modal error dialog, and a mirror of the controls in plain elements for
-// assistive tools (the canvas itself is only pixels to them). C++ calls the
-// functions declared in WebPage.h; they call back through the functions the
-// front end exports (WebForm...).
+// assistive tools and the keyboard (the canvas itself is only pixels to them).
+// C++ calls the functions declared in WebPage.h; they call back through the
+// functions the front end exports (WebForm...).
 
 var WebPageLibrary = {
   $WebPage: {
@@ -21,27 +21,44 @@ var WebPageLibrary = {
     dialog: null,
     mirror: null,
     answer: null,   // the mirror's live region
+    returnTo: null,  // what had the focus when the error dialog took it
 
-    // The form at the largest size that fits the viewport with a margin. At
-    // whole device pixels a pixel the pictures stay exact, so a form that
-    // fits at its own size grows in whole steps; one that does not shrinks
-    // as far as it must. Says whether the canvas was made anew.
+    // The form at the largest size that fits the viewport below the page's bar,
+    // with a margin. At whole device pixels a pixel the pictures stay exact, so
+    // a form that fits at its own size grows in whole steps; one that does not
+    // shrinks as far as it must. Says whether the canvas was made anew.
     Fit: function() {
       var margin = 8;
       var ratio = window.devicePixelRatio || 1;
       var viewport = document.documentElement;
+      var bar = document.getElementById('vandrel-bar');
+      var above = bar ? Math.max(0, bar.getBoundingClientRect().bottom) : 0;
       var room = Math.max(0.25, Math.min((viewport.clientWidth - 2 * margin) / WebPage.width,
-                                         (viewport.clientHeight - 2 * margin) / WebPage.height));
-      // A smaller one is a whole number of device pixels wide, so that the
-      // canvas's width says its scale.
+                                         (viewport.clientHeight - above - 2 * margin) /
+                                             WebPage.height));
+      // A smaller one is a whole number of device pixels wide.
       var scale = room >= 1 ? Math.max(ratio, Math.floor(room * ratio))
                             : Math.floor(room * ratio * WebPage.width) / WebPage.width;
       var canvas = WebPage.canvas;
-      var width = Math.round(WebPage.width * scale);
-      var height = Math.round(WebPage.height * scale);
       // On whole device pixels, so that the browser shows the canvas as it is.
-      WebPage.left = Math.floor((viewport.clientWidth * ratio - width) / 2);
-      WebPage.top = Math.floor((viewport.clientHeight * ratio - height) / 2);
+      // Chromium places and sizes boxes on a grid of 1/64 CSS pixel, which
+      // meets the device's pixels only every `step` of them: the canvas starts
+      // on one of those and spans a whole number of steps, the form in its
+      // top-left corner and a strip of less than a step left clear.
+      var step = 1;
+      while (step < 64 && Math.abs(step * 64 / ratio - Math.round(step * 64 / ratio)) > 1e-6) {
+        ++step;
+      }
+      var width = Math.ceil(Math.round(WebPage.width * scale) / step) * step;
+      var height = Math.ceil(Math.round(WebPage.height * scale) / step) * step;
+      // From `start` to `end` device pixels, `size` of them in the middle.
+      var centred = function(start, end, size) {
+        var first = Math.ceil(start / step - 1e-6) * step;
+        var at = Math.round((start + end - size) / 2 / step) * step;
+        return Math.max(first, Math.min(at, Math.floor((end - size) / step) * step));
+      };
+      WebPage.left = centred(0, viewport.clientWidth * ratio, width);
+      WebPage.top = centred(above * ratio, viewport.clientHeight * ratio, height);
       WebPage.holder.style.left = WebPage.left / ratio + 'px';
       WebPage.holder.style.top = WebPage.top / ratio + 'px';
       WebPage.holder.style.setProperty('--vandrel-scale', String(scale / ratio));
@@ -162,28 +179,80 @@ var WebPageLibrary = {
           '<div class="vandrel-error-buttons"><button value="ok" autofocus>OK</button></div>' +
           '</form>';
       document.body.appendChild(dialog);
+      // The focus goes back where it was, wherever the browser puts it.
+      dialog.addEventListener('close', function() {
+        var back = WebPage.returnTo;
+        if (back && back.isConnected && back !== document.body && document.activeElement !== back) {
+          back.focus();
+        }
+        WebPage.returnTo = null;
+      });
       WebPage.dialog = dialog;
     },
 
-    MirrorElement: function(index, role) {
+    // The choices of one group, as a radio group: one stop of the Tab key, the
+    // arrows moving within it.
+    Group: function(name) {
+      var groups = WebPage.mirror.querySelectorAll('.vandrel-group');
+      for (var i = 0; i < groups.length; ++i) {
+        if (groups[i].getAttribute('aria-label') === name) return groups[i];
+      }
+      var group = document.createElement('div');
+      group.className = 'vandrel-group';
+      group.setAttribute('role', 'radiogroup');
+      group.setAttribute('aria-label', name);
+      group.addEventListener('keydown', WebPage.Arrow);
+      group.addEventListener('focusin', function() { WebPage.Rove(group); });
+      group.addEventListener('focusout', function() { WebPage.Rove(group); });
+      WebPage.mirror.insertBefore(group, WebPage.answer);
+      return group;
+    },
+
+    // Tab reaches the focused choice, else the chosen one, else the first.
+    Rove: function(group) {
+      var radios = group.querySelectorAll('[role=radio]');
+      var focused = group.contains(document.activeElement) ? document.activeElement : null;
+      var stop = focused || group.querySelector('[aria-checked=true]') || radios[0];
+      for (var i = 0; i < radios.length; ++i) radios[i].tabIndex = radios[i] === stop ? 0 : -1;
+    },
+
+    Arrow: function(event) {
+      var radios = Array.prototype.slice.call(this.querySelectorAll('[role=radio]'));
+      var at = radios.indexOf(document.activeElement);
+      var steps = {ArrowRight: 1, ArrowDown: 1, ArrowLeft: -1, ArrowUp: -1};
+      if (at < 0 || WebPage.dialog.open || event.altKey || event.ctrlKey || event.metaKey) return;
+      var to = event.key in steps ? (at + steps[event.key] + radios.length) % radios.length
+             : event.key === 'Home' ? 0 : event.key === 'End' ? radios.length - 1 : -1;
+      if (to < 0) return;
+      event.preventDefault();
+      radios[to].focus();
+    },
+
+    // A choice of a group stands in its group, any other control in the mirror.
+    MirrorElement: function(index, role, group) {
       var id = 'vandrel-control-' + index;
       var element = document.getElementById(id);
       var tag = role === 'button' ? 'button' : 'span';
-      if (element && element.tagName.toLowerCase() === tag) return element;
+      var parent = group ? WebPage.Group(group) : WebPage.mirror;
+      if (element && element.tagName.toLowerCase() === tag) {
+        if (element.parentNode !== parent) parent.insertBefore(element, group ? null : WebPage.answer);
+        return element;
+      }
       var made = document.createElement(tag);
       made.id = id;
       if (tag === 'button') {
         made.type = 'button';
-        made.tabIndex = -1;  // the window takes no keyboard focus; assistive tools press it
+        made.tabIndex = -1;  // reached by the keyboard as a choice of its group
         made.addEventListener('click', function() {
           if (!WebPage.dialog.open) Module['_WebFormPress'](index);
         });
+        // The focus coming back from the error dialog is no new hover.
+        made.addEventListener('focus', function() {
+          if (made !== WebPage.returnTo && !WebPage.dialog.open) Module['_WebFormHover'](index);
+        });
       }
-      if (element) {
-        element.replaceWith(made);
-      } else {
-        WebPage.mirror.insertBefore(made, WebPage.answer);
-      }
+      if (element) element.remove();
+      parent.insertBefore(made, group ? null : WebPage.answer);
       return made;
     },
   },
@@ -200,11 +269,15 @@ var WebPageLibrary = {
     canvas.setAttribute('aria-hidden', 'true');
     canvas.hidden = true;
     holder.appendChild(canvas);
-    document.body.appendChild(holder);
+    // In the place the page keeps for it, if it has one.
+    (document.getElementById('vandrel-place') || document.body).appendChild(holder);
     WebPage.holder = holder;
     WebPage.canvas = canvas;
     WebPage.Fit();
     window.addEventListener('resize', WebPage.Refit);
+    // The bar above the window grows when its words wrap.
+    var bar = document.getElementById('vandrel-bar');
+    if (bar && typeof ResizeObserver === 'function') new ResizeObserver(WebPage.Refit).observe(bar);
 
     // Over the canvas and scaled with it, so that touch exploration finds
     // each control under the finger.
@@ -290,14 +363,17 @@ var WebPageLibrary = {
     dialog.querySelector('#vandrel-error-message').textContent = UTF8ToString(message);
     WebPage.Release();
     Module['_WebFormCaptureLost']();
-    if (!dialog.open) dialog.showModal();
+    if (!dialog.open) {
+      WebPage.returnTo = document.activeElement;
+      dialog.showModal();
+    }
   },
 
   WebPageDescribe__deps: ['$WebPage'],
   WebPageDescribe: function(index, role, name, description, labelledBy, checked, hidden, left,
                             top, width, height) {
     var kind = UTF8ToString(role);
-    var element = WebPage.MirrorElement(index, kind);
+    var element = WebPage.MirrorElement(index, kind, checked >= 0 ? UTF8ToString(description) : null);
     // Only what changed is written: each write is news to assistive tools
     // and work for the browser.
     var writeAttribute = function(attribute, value) {
@@ -326,6 +402,7 @@ var WebPageLibrary = {
     place('top', top);
     place('width', width);
     place('height', height);
+    if (checked >= 0) WebPage.Rove(element.parentNode);
   },
 
   // A polite live region: said once the reader has finished what it is

@@ -130,8 +130,19 @@ class Driver:
     def press_enter(self):
         raise NotImplementedError
 
+    def press_key(self, key, shift=False):
+        """Presses and releases one of KEYS, with Shift held when asked."""
+        raise NotImplementedError
+
     def screenshot_png(self):
         raise NotImplementedError
+
+
+# The keys a scenario may press: the DOM's name, code and Windows key code, and WebDriver's value.
+KEYS = {"Tab": ("Tab", 9, "\ue004"), "Enter": ("Enter", 13, "\ue007"), " ": ("Space", 32, " "),
+        "ArrowLeft": ("ArrowLeft", 37, "\ue012"), "ArrowUp": ("ArrowUp", 38, "\ue013"),
+        "ArrowRight": ("ArrowRight", 39, "\ue014"), "ArrowDown": ("ArrowDown", 40, "\ue015"),
+        "Home": ("Home", 36, "\ue011"), "End": ("End", 35, "\ue010")}
 
 
 class Process:
@@ -316,6 +327,15 @@ class Chromium(Driver):
         self.send("Input.dispatchKeyEvent", type="keyUp", key="Enter", code="Enter",
                   windowsVirtualKeyCode=13)
 
+    def press_key(self, key, shift=False):
+        code, number, _ = KEYS[key]
+        text = {"Enter": "\r", " ": " "}.get(key)
+        common = {"key": key, "code": code, "windowsVirtualKeyCode": number,
+                  "modifiers": 8 if shift else 0}
+        self.send("Input.dispatchKeyEvent", type="keyDown" if text else "rawKeyDown",
+                  **common, **({"text": text} if text else {}))
+        self.send("Input.dispatchKeyEvent", type="keyUp", **common)
+
     def screenshot_png(self):
         return base64.b64decode(self.send("Page.captureScreenshot", format="png")["data"])
 
@@ -422,6 +442,15 @@ class Firefox(Driver):
         self.send("input.performActions", context=self.context, actions=[{
             "type": "key", "id": "keyboard",
             "actions": [{"type": "keyDown", "value": "\ue007"}, {"type": "keyUp", "value": "\ue007"}]}])
+
+    def press_key(self, key, shift=False):
+        value = KEYS[key][2]
+        down = [{"type": "keyDown", "value": value}, {"type": "keyUp", "value": value}]
+        if shift:
+            down = ([{"type": "keyDown", "value": "\ue008"}] + down +
+                    [{"type": "keyUp", "value": "\ue008"}])
+        self.send("input.performActions", context=self.context,
+                  actions=[{"type": "key", "id": "keyboard", "actions": down}])
 
     def screenshot_png(self):
         return base64.b64decode(self.send("browsingContext.captureScreenshot",

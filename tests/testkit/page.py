@@ -35,13 +35,16 @@ class Page:
         self.measure()
 
     def measure(self):
-        """Where the canvas is, in CSS pixels, and how many device pixels show a pixel."""
-        left, top, width, pixels = self.browser.evaluate("""(() => {
+        """Where the canvas is, in CSS pixels, and how many device pixels show a pixel. The
+        canvas may be a few device pixels larger than the window, whose scale the page sets
+        on the canvas's holder for the mirror of its controls."""
+        left, top, css_scale, ratio = self.browser.evaluate("""(() => {
             const canvas = document.querySelector('canvas.vandrel-form');
             const box = canvas.getBoundingClientRect();
-            return [box.left, box.top, box.width, canvas.width]; })()""")
-        self.origin, self.css_scale = (left, top), width / CLIENT_SIZE[0]
-        scale = pixels / CLIENT_SIZE[0]
+            return [box.left, box.top, parseFloat(getComputedStyle(canvas.parentNode)
+                .getPropertyValue('--vandrel-scale')), devicePixelRatio]; })()""")
+        self.origin, self.css_scale = (left, top), css_scale
+        scale = css_scale * ratio
         self.scale = round(scale) if abs(scale - round(scale)) < 1e-9 else scale
 
     def expect(self, condition, what):
@@ -151,7 +154,7 @@ class Page:
 
     def mirror(self):
         """What assistive tools read: each control of the mirror with its role, text and state."""
-        return self.browser.evaluate("""Array.from(document.querySelectorAll('.vandrel-mirror > *'),
+        return self.browser.evaluate("""Array.from(document.querySelectorAll('.vandrel-mirror [id^=vandrel-control-]'),
             element => [element.tagName.toLowerCase(), element.textContent,
                         element.getAttribute('aria-checked'), element.getAttribute('aria-labelledby')])""")
 

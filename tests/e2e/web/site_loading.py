@@ -167,7 +167,9 @@ def first_frame_first(checks, browser, args):
         page.expect_states("a hover and a click do nothing meanwhile")
         checks.expect(page.dialog() is None and all(text.endswith(": ") for text in page.attitudes()),
                       f"no error box and nothing chosen: {page.dialog()} {page.attitudes()}")
-        asked = [path for path, _ in site.requests]
+        # The browser looks for /favicon.ico itself while the page names no icon; the site
+        # answers that with its smallest icon, so only the page's own asking counts here.
+        asked = [path for path, _ in site.requests if path != "/favicon.ico"]
         checks.expect(not any(icon in path for path in asked
                               for icon in (".ico", ".png", ".webmanifest", "sw.js")),
                       f"no icon, manifest or worker is asked for before the pictures: {asked}")
