@@ -58,9 +58,9 @@ def main():
                 [f"{args.folder}/minimal_window", "--text"], [f"{args.folder}/minimal_window"]]
     (probe, same, text, bare), (_, to_same, to_text, to_bare) = rounds(commands, QT_STAMP,
                                                                        args.rounds)
-    print(f"start-up: {probe:.1f} ms, same-work floor {same:.1f} ms, {to_same:.2f}x")
-    print(f"start-up beside a lower bound: {probe:.1f} ms, text window {text:.1f} ms, {to_text:.2f}x")
-    print(f"start-up beside a lower bound: {probe:.1f} ms, bare window {bare:.1f} ms, {to_bare:.2f}x")
+    print(f"start-up: {to_same:.2f}x, {probe:.1f} ms, same-work floor {same:.1f} ms (offscreen)")
+    print(f"start-up beside a lower bound: {to_text:.2f}x, {probe:.1f} ms, text window {text:.1f} ms")
+    print(f"start-up beside a lower bound: {to_bare:.2f}x, {probe:.1f} ms, bare window {bare:.1f} ms")
 
 
 if __name__ == "__main__":
